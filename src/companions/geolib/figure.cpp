@@ -1,0 +1,193 @@
+#include "companions/geolib/figure.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace mv::geolib {
+namespace {
+
+constexpr double kCoordinateLimit = EmptyDoubleRect.MinX;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr std::size_t kShortestRun = 8;
+
+bool IsComputable(const TGeoPoint3D& vertex)
+{
+    return std::abs(vertex.X) < kCoordinateLimit && std::abs(vertex.Y) < kCoordinateLimit;
+}
+
+// About the square root, which makes the runs as many as the edges in each.
+std::size_t RunLength(std::size_t edgeCount)
+{
+    std::size_t length = kShortestRun;
+    while (length * length < edgeCount)
+        length *= 2;
+    return length;
+}
+
+bool HasLength(const Edge& edge)
+{
+    return Dot(edge.Direction(), edge.Direction()) > 0;
+}
+
+} // namespace
+
+void Figure::Assign(const Shape& shape)
+{
+    if (!std::ranges::all_of(shape.vertices, IsComputable))
+        throw Error("Geometride geçersiz bir koordinat var.");
+    shape_ = &shape;
+    extent_ = EmptyDoubleRect;
+    edges_.clear();
+    runs_.clear();
+    for (std::size_t path = 0; path < shape.PathCount(); ++path) {
+        const std::size_t firstEdge = edges_.size();
+        AddEdges(shape.Path(path));
+        AddRuns(firstEdge, path);
+    }
+}
+
+void Figure::AddEdges(std::span<const TGeoPoint3D> path)
+{
+    if (path.empty())
+        return;
+    const std::size_t firstEdge = edges_.size();
+    const TGeoPoint start = Plan(path.front());
+    TGeoPoint from = start;
+    for (const TGeoPoint3D& vertex : path.subspan(1))
+        if (const TGeoPoint to = Plan(vertex); to != from) {
+            edges_.push_back({from, to});
+            from = to;
+        }
+    if (from != start || edges_.size() == firstEdge)
+        edges_.push_back({from, start});
+}
+
+void Figure::AddRuns(std::size_t firstEdge, std::size_t path)
+{
+    const std::size_t length = RunLength(edges_.size() - firstEdge);
+    for (std::size_t first = firstEdge; first < edges_.size(); first += length) {
+        Run run{RectAt(edges_[first].from), first, std::min(length, edges_.size() - first), path};
+        for (const Edge& edge : EdgesOf(run))
+            run.extent = United(run.extent, RectAt(edge.to));
+        extent_ = United(extent_, run.extent);
+        runs_.push_back(run);
+    }
+}
+
+// The crossings of the ray from the point to the east, each counted by its direction.
+int Figure::Winding(const Run& run, const TGeoPoint& point) const
+{
+    if (point.X < run.extent.MinX || point.X > run.extent.MaxX || point.Y > run.extent.MaxY)
+        return 0;
+    int winding = 0;
+    for (const Edge& edge : EdgesOf(run)) {
+        const bool endsAbove = edge.to.X > point.X;
+        if (endsAbove != (edge.from.X > point.X) && endsAbove == (edge.Side(point) < 0))
+            winding += endsAbove ? 1 : -1;
+    }
+    return winding;
+}
+
+bool Figure::Surrounds(const TGeoPoint& point) const
+{
+    bool inPart = false;
+    for (auto run = runs_.begin(); run != runs_.end();) {
+        const std::size_t path = run->path;
+        const bool isHole = shape_->IsHole(path);
+        if (inPart && !isHole)
+            break;
+        int winding = 0;
+        for (; run != runs_.end() && run->path == path; ++run)
+            winding += Winding(*run, point);
+        if (winding != 0)
+            inPart = !isHole;
+    }
+    return inPart;
+}
+
+bool Figure::HasOnBoundary(const TGeoPoint& point, double tolerance) const
+{
+    return AnyEdgeIn(Grown(RectAt(point), tolerance),
+                     [&](const Edge& edge) { return edge.IsWithin(tolerance, point); });
+}
+
+// All that is within reach of an edge is a convex capsule: two round ends and two straight sides. The ruler's
+// line enters and leaves it once at most. When it misses, the stretch ends before it begins.
+Figure::Stretch Figure::StretchNear(const Ruler& ruler, const Edge& edge, double reach)
+{
+    Stretch stretch{kInfinity, -kInfinity};
+    const Vector a = ruler.Measure(edge.from);
+    const Vector b = ruler.Measure(edge.to);
+    if (std::min(a.y, b.y) > reach || std::max(a.y, b.y) < -reach)
+        return stretch;
+    const auto include = [&](double along, double halfWidth) {
+        stretch = {std::min(stretch.begin, along - halfWidth), std::max(stretch.end, along + halfWidth)};
+    };
+    for (const Vector& end : {a, b})
+        if (std::abs(end.y) <= reach)
+            include(end.x, std::sqrt(reach * reach - end.y * end.y));
+    if (a.y == b.y)
+        return stretch;
+
+    const Vector step{b.x - a.x, b.y - a.y};
+    const Vector toSide = Vector{-step.y, step.x} * (reach / Length(step));
+    for (const Vector& shift : {toSide, toSide * -1})
+        if (const double share = -(a.y + shift.y) / step.y; share >= 0 && share <= 1)
+            include(a.x + shift.x + share * step.x, 0);
+    return stretch;
+}
+
+// Whether `test` holds for the middle of one of the segment's stretches that are out of the boundary's reach.
+template <class Test> bool Figure::AnyStretchOffBoundary(const Edge& segment, double reach, Test&& test) const
+{
+    if (!HasLength(segment))
+        return !HasOnBoundary(segment.from, reach) && test(segment.from);
+    const Ruler ruler(segment);
+    stretches_.clear();
+    AnyEdgeIn(Grown(segment.Extent(), reach), [&](const Edge& edge) {
+        if (const Stretch near = StretchNear(ruler, edge, reach); near.end >= 0 && near.begin < ruler.Length())
+            stretches_.push_back(near);
+        return false;
+    });
+    std::ranges::sort(stretches_, {}, &Stretch::begin);
+
+    double reached = 0;
+    for (const Stretch& near : stretches_) {
+        if (near.begin > reached && test(ruler.PointAt((reached + near.begin) / 2)))
+            return true;
+        reached = std::max(reached, near.end);
+    }
+    return reached < ruler.Length() && test(ruler.PointAt((reached + ruler.Length()) / 2));
+}
+
+bool Figure::HasOnBoundary(const Edge& segment, double tolerance) const
+{
+    return HasOnBoundary(segment.from, tolerance) && HasOnBoundary(segment.to, tolerance) &&
+           !AnyStretchOffBoundary(segment, tolerance, [](const TGeoPoint&) { return true; });
+}
+
+bool Figure::IsEnteredBy(const Edge& segment, double depth) const
+{
+    return AnyStretchOffBoundary(segment, depth, [&](const TGeoPoint& middle) { return Surrounds(middle); });
+}
+
+// Where the boundaries stay apart, any one vertex speaks for its whole ring.
+bool Figure::SurroundsRingOf(const Figure& other) const
+{
+    return std::ranges::any_of(other.runs_,
+                               [&](const Run& run) { return Surrounds(other.edges_[run.first].from); });
+}
+
+bool Figure::IsDisjoint(const Figure& other, double tolerance) const
+{
+    const TDoubleRect window = Grown(other.extent_, tolerance);
+    if (!Meet(extent_, window))
+        return true;
+    const auto touchesOther = [&](const Edge& edge) {
+        return other.AnyEdgeIn(Grown(edge.Extent(), tolerance),
+                               [&](const Edge& near) { return edge.IsWithin(tolerance, near); });
+    };
+    return !SurroundsRingOf(other) && !AnyEdgeIn(window, touchesOther) && !other.SurroundsRingOf(*this);
+}
+
+} // namespace mv::geolib

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "companions/geolib/plane.h"
+#include "sdk/shape.h"
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace mv::geolib {
+
+// A shape seen as an area, laid out for quick questions. An open path counts as closed, and a ring that crosses
+// itself covers whatever it winds around.
+class Figure {
+public:
+    Figure() = default;
+    explicit Figure(const Shape& shape) { Assign(shape); }
+
+    // Keeps the memory it has. The shape must outlive the figure. Throws for a coordinate that is not finite, or
+    // too large to compute with.
+    void Assign(const Shape& shape);
+
+    const Shape& Source() const { return *shape_; }
+    const TDoubleRect& Extent() const { return extent_; }
+    bool IsOneRing() const { return shape_->PathCount() == 1; }
+    // Only a ring that is a single point has an edge without length.
+    std::span<const Edge> Edges() const { return edges_; }
+
+    // Whether `test` holds for one of the edges whose extent meets the window.
+    template <class Test> bool AnyEdgeIn(const TDoubleRect& window, Test&& test) const
+    {
+        for (const Run& run : runs_)
+            if (Meet(run.extent, window))
+                for (const Edge& edge : EdgesOf(run))
+                    if (Meet(edge.Extent(), window) && test(edge))
+                        return true;
+        return false;
+    }
+
+    // Exact; a point on the boundary may get either answer.
+    bool Surrounds(const TGeoPoint& point) const;
+
+    bool HasOnBoundary(const TGeoPoint& point, double tolerance) const;
+    bool HasOnBoundary(const Edge& segment, double tolerance) const;
+    // Whether the segment gets further than `depth` into the area.
+    bool IsEnteredBy(const Edge& segment, double depth) const;
+    // Whether the two areas stay more than the tolerance apart.
+    bool IsDisjoint(const Figure& other, double tolerance) const;
+
+private:
+    // Consecutive edges of one path, to be passed over at once when they are far away.
+    struct Run {
+        TDoubleRect extent;
+        std::size_t first;
+        std::size_t count;
+        std::size_t path;
+    };
+
+    // A stretch of a segment, by the distances from its start.
+    struct Stretch {
+        double begin;
+        double end;
+    };
+
+    void AddEdges(std::span<const TGeoPoint3D> path);
+    void AddRuns(std::size_t firstEdge, std::size_t path);
+    std::span<const Edge> EdgesOf(const Run& run) const { return {edges_.data() + run.first, run.count}; }
+    int Winding(const Run& run, const TGeoPoint& point) const;
+    bool SurroundsRingOf(const Figure& other) const;
+
+    static Stretch StretchNear(const Ruler& ruler, const Edge& edge, double reach);
+    template <class Test> bool AnyStretchOffBoundary(const Edge& segment, double reach, Test&& test) const;
+
+    const Shape* shape_ = nullptr;
+    TDoubleRect extent_ = EmptyDoubleRect;
+    std::vector<Edge> edges_;
+    std::vector<Run> runs_;
+    mutable std::vector<Stretch> stretches_; // scratch, kept to spare an allocation in every question
+};
+
+} // namespace mv::geolib

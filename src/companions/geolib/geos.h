@@ -1,0 +1,75 @@
+// GEOS, for what the cheap tests cannot settle. Its failures are thrown as Errors.
+#pragma once
+
+#include "sdk/shape.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+struct GEOSContextHandle_HS;
+struct GEOSGeom_t;
+
+namespace mv::geolib {
+
+class Geos;
+
+// A valid area of any number of polygons. It must not outlive the Geos that made it.
+class Surface {
+public:
+    Surface Intersection(const Surface& other) const;
+    Surface Difference(const Surface& other) const;
+    Surface Union(const Surface& other) const;
+
+    double Area() const;
+    std::optional<TGeoPoint> InteriorPoint() const;
+
+    // The polygons of which something is left after shrinking by half the width.
+    std::vector<Shape> PolygonsWiderThan(double width) const;
+
+private:
+    friend class Geos;
+
+    struct Destroy {
+        GEOSContextHandle_HS* context;
+        void operator()(GEOSGeom_t* geometry) const;
+    };
+
+    // Takes over what a call of GEOS returned; null is that call's failure.
+    Surface(const Geos& geos, GEOSGeom_t* geometry);
+
+    bool IsEmpty() const;
+    bool IsWiderThan(const GEOSGeom_t* polygon, double width) const;
+    Shape ToShape(const GEOSGeom_t* polygon) const;
+    void AddRing(Shape& shape, const GEOSGeom_t* ring, bool isHole) const;
+
+    const Geos* geos_;
+    std::unique_ptr<GEOSGeom_t, Destroy> geometry_;
+};
+
+// One computation's context. It is cheap to make, so that nothing of GEOS is held between calls.
+class Geos {
+public:
+    Geos();
+    ~Geos();
+    Geos(const Geos&) = delete;
+    Geos& operator=(const Geos&) = delete;
+
+    // The area that the shape's Figure covers. Its coordinates must be finite.
+    Surface Repaired(const Shape& shape) const;
+
+private:
+    friend class Surface;
+
+    Surface Enclosed(std::span<const TGeoPoint3D> path) const;
+    [[noreturn]] void Fail() const;
+    template <class T> T* Checked(T* result) const;
+    void Checked(int succeeded) const;
+
+    GEOSContextHandle_HS* context_;
+    std::string failure_;
+};
+
+} // namespace mv::geolib
