@@ -1,0 +1,67 @@
+#include "platform/database/session.h"
+
+#include "platform/paths.h"
+
+#include <fmt/core.h>
+
+namespace mv::platform {
+
+Session::Session(std::string_view path) : path_(ExpandFileName(path))
+{
+    if (!FileExists(path_))
+        throw Error(fmt::format("Veritabanı dosyası bulunamadı: {}", path));
+    // SQLite goes first: to open and close one of its files behind its back drops the locks of the whole process.
+    try {
+        OpenSqlite();
+    } catch (const ForeignFile&) {
+        if (!JetFile::HasSignature(path_))
+            throw Error(fmt::format("Dosya bir veritabanı değil: {}", path));
+        OpenJet();
+    }
+}
+
+void Session::OpenSqlite()
+{
+    engine_.emplace(path_);
+    const Engine::Batch batch(*engine_);
+    engine_->Run("SELECT count(*) FROM sqlite_schema");
+    // SQLite takes an empty file for an empty database, and fills a page that was cut with zeros.
+    const auto size = static_cast<std::int64_t>(std::filesystem::file_size(path_));
+    if (size == 0 || size % engine_->Integer("PRAGMA page_size") != 0)
+        throw Error(fmt::format("Veritabanı dosyası bozuk, yarım kalmış: {}", path_));
+}
+
+void Session::OpenJet()
+{
+    engine_.emplace();
+    jet_.emplace(path_, *engine_);
+    engine_->beforeFirstRun = [this](const std::string& sql) {
+        if (!sql.starts_with("INSERT")) // The copy's own, as no other write gets this far.
+            jet_->FillTablesOf(sql);
+    };
+}
+
+int Session::Write(const std::string& sql, Arguments arguments)
+{
+    if (jet_)
+        throw Error(fmt::format("{} bir Jet / ACE dosyasıdır ve yalnız okunabilir. Yazmak için önce "
+                                "\"scripts/convert-mdb.sh ESKİ YENİ\" komutuyla dönüştürün.",
+                                path_));
+    ++writes_;
+    engine_->Run(sql, arguments);
+    return engine_->ChangedRows();
+}
+
+void Session::Undo(const char* sql) noexcept
+{
+    ++writes_;
+    engine_->TryRun(sql);
+}
+
+Session::Version Session::CurrentVersion()
+{
+    static const std::string kQuery = "PRAGMA data_version";
+    return {writes_, engine_->Integer(kQuery)};
+}
+
+} // namespace mv::platform
