@@ -57,7 +57,8 @@ public:
     Dataset& operator=(const Dataset&) = delete;
 
     // Closes first. "SELECT * FROM table [WHERE …] [ORDER BY …]" can be edited. To open the same
-    // "SELECT * FROM table WHERE column = :key" for key after key is fast, whatever indexes the file has.
+    // "SELECT * FROM table WHERE column = :key" for key after key is fast, whatever indexes the file has,
+    // and ten times as fast inside a ReadTransaction.
     void Open(std::string_view commandText, Parameters parameters = {});
     // With the last command and parameters, unless it is open already.
     void Open();

@@ -1,0 +1,101 @@
+#include "platform/database/child_process.h"
+#include "platform/database/dataset.h"
+#include "platform/paths.h"
+#include "tests/support/sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace mv::platform {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(DatabaseFiles, BadOnesAreRefusedAndLeftAsTheyWere)
+{
+    const std::string path = test::InSandbox("a.MDB");
+    Connection db(ConnectionStringOf(path));
+    EXPECT_THAT([&] { db.Open(); }, ThrowsMessage<Error>(HasSubstr("bulunamadı")));
+    EXPECT_FALSE(FileExists(path));
+
+    CreateDatabaseFile(db.ConnectionString());
+    db.Execute("CREATE TABLE T (K LONG)");
+    db.Close();
+    const std::string whole = ReadFile(path);
+    for (const std::string& bytes : {std::string(), std::string(5000, 'x'), whole.substr(0, whole.size() / 2),
+                                     whole.substr(0, whole.size() - 1)}) {
+        WriteFile(path, bytes);
+        EXPECT_THROW(db.Execute("CREATE TABLE U (K LONG)"), Error) << bytes.size();
+        EXPECT_EQ(ReadFile(path), bytes);
+    }
+}
+
+TEST(ChildProcess, IsStoppedAtItsLimits)
+{
+    EXPECT_THROW(RunProgram("sleep", {"60"}, {0s, 1000}), Error);
+    EXPECT_THROW(RunProgram("yes", {}, {60s, 1000}), Error);
+}
+
+class Jet : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string sample = test::InSourceTree("../shared/data/jet4-project.MDB");
+        if (!FileExists(sample))
+            GTEST_SKIP() << "There is no " << sample;
+        original = ReadFile(sample);
+        WriteFile(path, original);
+    }
+
+    void ExpectSampleValues()
+    {
+        rows.Open("SELECT * FROM MALIK WHERE ADAPARSEL = :key", {{"key", "101/2"}});
+        EXPECT_EQ(rows.RecordCount(), 2u);
+        EXPECT_EQ(rows.FieldByName("ADI").AsString(), "İsmail");
+        EXPECT_EQ(rows.FieldByName("ACIKLAMA").AsString(), "Köy'ün \"eski\" yolu; şerhli");
+        EXPECT_TRUE(rows.FieldByName("BABAADI").IsNull());
+        rows.Open("SELECT * FROM MALIK WHERE ADI LIKE:p", {{"p", "ış%"}});
+        EXPECT_EQ(rows.FieldByName("DOGTARIHI").AsDateTime(), 22394);
+        rows.Open("SELECT * FROM PARSEL");
+        ASSERT_TRUE(rows.Locate("ADAPARSEL", "7/3"));
+        EXPECT_EQ(rows.FieldByName("TAPUYUZOLCUMU").Get(), Value(1234567.891));
+    }
+
+    const std::string path = test::InSandbox("Işık projesi.MDB");
+    std::string original;
+    Connection db{ConnectionStringOf(path)};
+    Dataset rows{db};
+};
+
+TEST_F(Jet, IsReadAndNeverWritten)
+{
+    test::UseTurkishLocale();
+    ExpectSampleValues();
+    rows.Append();
+    EXPECT_THAT([&] { rows.Post(); }, ThrowsMessage<Error>(HasSubstr("convert-mdb.sh")));
+    EXPECT_EQ(ReadFile(path), original);
+}
+
+TEST_F(Jet, ConvertsToAFileWithCountersAndTextLengths)
+{
+    const std::string converted = test::InSandbox("yeni.MDB");
+    RunProgram(test::InSourceTree("scripts/convert-mdb.sh"), {path, converted}, {120s, 1000});
+    db.SetConnectionString(ConnectionStringOf(converted));
+    ExpectSampleValues();
+    rows.Append();
+    EXPECT_THROW(rows.FieldByName("ADAPARSEL").Set(std::string(21, '1')), Error);
+    rows.Post();
+    EXPECT_EQ(rows.FieldByName("OBJECTID").AsInteger(), 4);
+}
+
+TEST_F(Jet, ACutFileIsNotTakenForASmallerOne)
+{
+    for (const std::size_t size : {4096, 100'000, 40 * 4096}) {
+        WriteFile(path, original.substr(0, size));
+        EXPECT_THROW(db.Open(), Error) << size;
+    }
+}
+
+} // namespace
+} // namespace mv::platform
