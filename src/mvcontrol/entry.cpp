@@ -1,0 +1,120 @@
+// The module's life, from its one export to its unloading, and the dispatcher of its commands.
+#include "mvcontrol/frame/dialogs.h"
+#include "mvcontrol/frame/frame.h"
+#include "mvcontrol/frame/look_and_feel.h"
+#include "mvcontrol/frame/ribbon.h"
+#include "platform/desktop.h"
+
+#include <optional>
+
+namespace mv {
+
+namespace {
+
+[[gnu::section(".mv.version"), gnu::used]] const char kVersionResource[] = "CompanyName=Morvat\n"
+                                                                           "FileDescription=Kontrol Fonksiyonları\n"
+                                                                           "FileVersion=" MV_VERSION "\n"
+                                                                           "InternalName=MVCONTROL\n"
+                                                                           "OriginalFileName=mvcontrol.dll\n"
+                                                                           "ProductName=Morvat\n"
+                                                                           "ProductVersion=" MV_VERSION "\n";
+
+// In the order of the ribbon file.
+enum class Command { DataCheck, ImarCheck, TopluCheck, KamuCheck, RemoveDuplicates, RoadSlopeCheck, QuickProfile };
+
+// The members are the start-up in its order.
+struct Module {
+    Frame frame{platform::CommandLineParameters()};
+
+    // From ModuleInit to ModuleDone.
+    std::optional<TPrepareDevExpressForModule> lookAndFeel;
+};
+
+// Started by the entry point rather than by the loader, whose lock is no place to show a message in.
+std::optional<Module> module;
+
+// Runs before the destructors of the library's statics, which the shutdown still needs.
+[[gnu::destructor]] void Unload()
+{
+    module.reset();
+}
+
+void Run(Command command)
+{
+    switch (command) {
+    case Command::DataCheck:
+        break;
+
+    case Command::ImarCheck:
+    case Command::TopluCheck:
+    case Command::KamuCheck:
+        break;
+
+    case Command::RemoveDuplicates:
+    case Command::RoadSlopeCheck:
+    case Command::QuickProfile:
+        break;
+    }
+}
+
+std::int32_t ExecuteCommand(std::int32_t command) noexcept
+{
+    ShowingFailure(kModuleName, [&] { Run(static_cast<Command>(command)); });
+    return 0;
+}
+
+Status ModuleInit(std::int32_t, std::int32_t, std::int32_t, ModuleInfoRecord* info, const char* text,
+                  const WindowHandle* window) noexcept
+{
+    return Guard([&] {
+        module.value().lookAndFeel.emplace();
+        if (window)
+            platform::SetApplicationWindow(*window);
+        if (info)
+            FillModuleInfo(*info);
+        Check(MorvatApi().AnnounceModule(ShortText::FromBytes(text ? text : "")));
+        RegisterRibbon(ExecuteCommand);
+        SubscribeToHostEvents();
+    });
+}
+
+bool ModuleDone(std::int32_t, std::int32_t, std::int32_t) noexcept
+{
+    if (module) {
+        module->lookAndFeel.reset();
+    }
+    UnbindHost();
+    return true;
+}
+
+// The utility library may be the very thing that is missing, hence the plain message box.
+bool StartUp() noexcept
+{
+    const Status started = Guard([] {
+        if (!module)
+            module.emplace();
+    });
+    if (!started.Ok())
+        platform::ShowMessage(started.Message());
+    return started.Ok();
+}
+
+} // namespace
+
+extern "C" [[gnu::visibility("default")]] bool EXTPROCS33(ModuleInitProc& init, ModuleDoneProc& done,
+                                                          TMorvatHostProc hostProc) noexcept
+{
+    init = ModuleInit;
+    done = ModuleDone;
+    if (!StartUp())
+        return false;
+
+    const Status bound = Guard([&] { BindHost(hostProc); });
+    if (!bound.Ok())
+        Ignore(Guard([&] { UtilityMessageDlgLines(MessageKind::Error, bound.Message()); }));
+    return bound.Ok();
+}
+
+static_assert(std::is_same_v<decltype(EXTPROCS33), ModuleEntry>);
+
+} // namespace mv
