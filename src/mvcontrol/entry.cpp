@@ -11,13 +11,14 @@ namespace mv {
 
 namespace {
 
-[[gnu::section(".mv.version"), gnu::used]] const char kVersionResource[] = "CompanyName=Morvat\n"
-                                                                           "FileDescription=Kontrol Fonksiyonları\n"
-                                                                           "FileVersion=" MV_VERSION "\n"
-                                                                           "InternalName=MVCONTROL\n"
-                                                                           "OriginalFileName=mvcontrol.dll\n"
-                                                                           "ProductName=Morvat\n"
-                                                                           "ProductVersion=" MV_VERSION "\n";
+[[gnu::section(".mv.version"), gnu::used]] const char kVersionResource[] =
+    "CompanyName=Morvat\n"
+    "FileDescription=Kontrol Fonksiyonları\n"
+    "FileVersion=" MV_VERSION "\n"
+    "InternalName=MVCONTROL\n"
+    "OriginalFileName=mvcontrol.dll\n"
+    "ProductName=Morvat\n"
+    "ProductVersion=" MV_VERSION "\n";
 
 // In the order of the ribbon file.
 enum class Command { DataCheck, ImarCheck, TopluCheck, KamuCheck, RemoveDuplicates, RoadSlopeCheck, QuickProfile };
@@ -31,12 +32,12 @@ struct Module {
 };
 
 // Started by the entry point rather than by the loader, whose lock is no place to show a message in.
-std::optional<Module> module;
+std::optional<Module> loaded;
 
 // Runs before the destructors of the library's statics, which the shutdown still needs.
 [[gnu::destructor]] void Unload()
 {
-    module.reset();
+    loaded.reset();
 }
 
 void Run(Command command)
@@ -67,7 +68,7 @@ Status ModuleInit(std::int32_t, std::int32_t, std::int32_t, ModuleInfoRecord* in
                   const WindowHandle* window) noexcept
 {
     return Guard([&] {
-        module.value().lookAndFeel.emplace();
+        loaded.value().lookAndFeel.emplace();
         if (window)
             platform::SetApplicationWindow(*window);
         if (info)
@@ -80,8 +81,8 @@ Status ModuleInit(std::int32_t, std::int32_t, std::int32_t, ModuleInfoRecord* in
 
 bool ModuleDone(std::int32_t, std::int32_t, std::int32_t) noexcept
 {
-    if (module) {
-        module->lookAndFeel.reset();
+    if (loaded) {
+        loaded->lookAndFeel.reset();
     }
     UnbindHost();
     return true;
@@ -91,8 +92,8 @@ bool ModuleDone(std::int32_t, std::int32_t, std::int32_t) noexcept
 bool StartUp() noexcept
 {
     const Status started = Guard([] {
-        if (!module)
-            module.emplace();
+        if (!loaded)
+            loaded.emplace();
     });
     if (!started.Ok())
         platform::ShowMessage(started.Message());

@@ -39,8 +39,8 @@ double ParseDMS(const ShortText& text)
 {
     ShortText rest = RemoveAll("_", RemoveAll(" ", text));
     const ShortText degreesText = NextToken(rest, "°");
-    const double degrees =
-        degreesText.Bytes().starts_with('-') ? -StrToFloatTr(RemoveAll("-", degreesText)) : StrToFloatTr(degreesText);
+    const double degrees = degreesText.Bytes().starts_with('-') ? -StrToFloatTr(RemoveAll("-", degreesText))
+                                                                : StrToFloatTr(degreesText);
     const double minutes = StrToFloatTr(NextToken(rest, "'"));
     return DMSToDeg({degrees, minutes, StrToFloatTr(NextToken(rest, "\""))});
 }

@@ -19,8 +19,8 @@ class KeypadFilter : public QObject {
         if (!receiver->isWidgetType() || key.key() != Qt::Key_Comma || !(key.modifiers() & Qt::KeypadModifier))
             return false;
 
-        QKeyEvent period(key.type(), Qt::Key_Period, key.modifiers() & ~Qt::KeypadModifier, ".", key.isAutoRepeat(),
-                         static_cast<quint16>(key.count()));
+        QKeyEvent period(key.type(), Qt::Key_Period, key.modifiers() & ~Qt::KeypadModifier, ".",
+                         key.isAutoRepeat(), static_cast<quint16>(key.count()));
         QCoreApplication::sendEvent(receiver, &period);
         return true;
     }

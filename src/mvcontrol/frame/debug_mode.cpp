@@ -86,9 +86,9 @@ void TDebugClass::ListSurvivors()
 
     WriteLine(Printf("Kalan Sinif Var! count=%d", byArrival.size()));
     for (const auto& [arrival, object] : byArrival)
-        WriteLine(Printf("Kalan Sinif Var! %s %s ref count=%d", Ask(*object, &IMorvatObjectInfo::GetModuleFileName),
-                         Ask(*object, &IMorvatClassInfo::GetClassName),
-                         Ask(*object, &IMorvatObjectInfo::GetRefCount)));
+        WriteLine(
+            Printf("Kalan Sinif Var! %s %s ref count=%d", Ask(*object, &IMorvatObjectInfo::GetModuleFileName),
+                   Ask(*object, &IMorvatClassInfo::GetClassName), Ask(*object, &IMorvatObjectInfo::GetRefCount)));
 }
 
 DebugMode::DebugMode(std::span<const std::string> hostParameters)

@@ -27,7 +27,8 @@ void AddTwoPointObject(const TGeoPoint& from, const TGeoPoint& to, std::int32_t 
 {
     constexpr std::int32_t kPlainLine = 0;
     constexpr double kHairline = 0;
-    Check(MorvatApi().AddObject(Ask(MorvatApi(), &IMorvat::MakeLineRecord, from, to, layer, kPlainLine, kHairline)));
+    Check(
+        MorvatApi().AddObject(Ask(MorvatApi(), &IMorvat::MakeLineRecord, from, to, layer, kPlainLine, kHairline)));
 }
 
 Ref<IMorvatLayerTable> GetLayerTable()
@@ -78,7 +79,8 @@ std::vector<std::string> Morvat3::GetLayerNames(bool allAtOnce)
 
 std::optional<Morvat3::TerrainHit> Morvat3::FindObjectAtPoint(const TGeoPoint& point)
 {
-    const TDoubleRect window = Ask(GeolibRects(), &IGeolibRects::RectAroundPoint, point, GetEpsilon(), GetEpsilon());
+    const TDoubleRect window =
+        Ask(GeolibRects(), &IGeolibRects::RectAroundPoint, point, GetEpsilon(), GetEpsilon());
     const TLayerSet layers = Ask(*GetLayerTable(), &IMorvatLayerTable::GetSearchLayers);
     for (const TObjectRec& triangle : ObjectScan(&window, layers, {ObjectKind::Triangle}))
         if (float z = 0; Ask(GeolibPolygons(), &IGeolibPolygons::TriangleZAtPoint, point, triangle, z))

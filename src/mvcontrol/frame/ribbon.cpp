@@ -12,7 +12,8 @@ namespace {
 
 class TMvcontrolEventCallback : public Interfaced<IMorvatEventCallback> {
 public:
-    Status OnEvent(const ShortText& name, std::int32_t, std::int32_t, std::int32_t, bool& handled) noexcept override
+    Status OnEvent(const ShortText& name, std::int32_t, std::int32_t, std::int32_t,
+                   bool& handled) noexcept override
     {
         handled = true;
         return Guard([&] {

@@ -65,8 +65,8 @@ ShortText LaidOut(int width, int decimals, NumberLayout kind, double value)
     case NumberLayout::Trimmed:
         return WithoutBlanks(fit);
     case NumberLayout::Signed:
-        return FormatPicture(width, "R",
-                             Concat(value >= 0 ? "+" : "", WithoutBlanks(FloatToStrFit(width - 1, decimals, value))));
+        return FormatPicture(
+            width, "R", Concat(value >= 0 ? "+" : "", WithoutBlanks(FloatToStrFit(width - 1, decimals, value))));
     case NumberLayout::BlankZero:
         return zero ? Blanks(width) : fit;
     case NumberLayout::CentredDashZero:
@@ -99,7 +99,8 @@ ShortText UnsignedStation(int decimals, int width, double metres)
         kilometres += 1;
         rest = FloatToText(decimals, "", 0);
     }
-    return FormatPicture(width, "R", Concat(FloatToIntText(kilometres), "+", FormatPicture(metresWidth, "Z", rest)));
+    return FormatPicture(width, "R",
+                         Concat(FloatToIntText(kilometres), "+", FormatPicture(metresWidth, "Z", rest)));
 }
 
 } // namespace
@@ -129,8 +130,9 @@ std::int32_t StrToIntTr(const ShortText& text)
     const bool negative = TakeSign(digits);
     const bool hexadecimal = TakePrefix(digits, "$") || TakePrefix(digits, "X") || TakePrefix(digits, "0X");
     const std::string_view alphabet = hexadecimal ? "0123456789ABCDEF" : "0123456789";
-    const std::uint64_t largest = hexadecimal ? std::numeric_limits<std::uint32_t>::max()
-                                              : std::numeric_limits<std::int32_t>::max() + (negative ? 1ULL : 0ULL);
+    const std::uint64_t largest = hexadecimal
+                                      ? std::numeric_limits<std::uint32_t>::max()
+                                      : std::numeric_limits<std::int32_t>::max() + (negative ? 1ULL : 0ULL);
 
     std::uint64_t value = 0;
     for (const char c : digits) {

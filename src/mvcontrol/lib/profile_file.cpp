@@ -48,7 +48,8 @@ void ProfileFile::Write(std::string_view section, std::string_view key, std::str
 {
     // A line break in a value would start an entry of its own.
     std::string line = fmt::format("{}={}", key, value);
-    std::ranges::replace_if(line, [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::ranges::replace_if(
+        line, [](char c) { return c == '\r' || c == '\n'; }, ' ');
 
     const Span span = FindSection(section);
     if (span.begin == span.end)
