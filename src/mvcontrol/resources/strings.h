@@ -4,6 +4,7 @@
 #include "mvcontrol/resources/table_text.h"
 
 #include <array>
+#include <utility>
 
 namespace mv::strings {
 
@@ -29,6 +30,32 @@ inline constexpr std::array<TableText, 16> kObjectTypeNames{
     "SPİRAL",  "EĞRİ",  "KUTU",  "STPAFTA", "ÜÇGEN", "BLOK", "MARK",   "AKILLI NESNE"};
 
 // Arrays on disk
+
+inline constexpr TableText kPagedArrayWarning = "UYARI TP %d %s";
+// By error number.
+inline constexpr std::pair<int, TableText> kPagedArrayErrors[] = {
+    {1, TableText("Row index out of range")},
+    {2, TableText("Column index out of range")},
+    {3, TableText("Invalid element size")},
+    {4, TableText("Invalid row or column limit")},
+    {5, TableText("Geçersiz Sayfa Boyu")},
+    {6, TableText("Geçersiz Sayfa Indeks boyutu")},
+    {7, TableText("Diziyi açabilmek i‡in yeterli bellek bulunamadı")},
+    {8, TableText("Dosya Açılamadı(FILES<20)")},
+    {9, TableText("Disk Doldu")},
+    {10, TableText("Dosyayı kapatamadım")},
+    {11, TableText("Dosya bulunamad")},
+    {12, TableText("Dosyadan okuma hatas")},
+    {13, TableText("Number of in-RAM pages less than 1")},
+    {17, TableText("Invalid file format")},
+};
+
+inline constexpr TableText kArrayIndex = "Dizi sınırları aşıldı: %d";
+inline constexpr TableText kArraySizesDiffer = "Array Elemement Sizes are different %d vs %d";
+inline constexpr TableText kArrayTextUnread = "Dosya okunamadı: %s";
+inline constexpr TableText kArrayTextUnwritten = "Dosya yazılamadı: %s";
+inline constexpr TableText kSortBegan = "Siralama basladi %d %d";
+inline constexpr TableText kSortEnded = "Siralama Bitti %d %d";
 
 // XML
 
