@@ -59,6 +59,9 @@ inline constexpr TableText kSortEnded = "Siralama Bitti %d %d";
 
 // XML
 
+inline constexpr TableText kNoXmlParser =
+    "(%s) Bilgisayarınızda XML İşlemleri Yapılamıyor. Lütfen MSXML 4.0 veya Sonrasını Kurunuz !";
+
 // The controls
 
 // The project database and the owners

@@ -1,0 +1,38 @@
+#include "mvcontrol/projectdb/stored_values.h"
+
+#include "platform/desktop.h"
+#include "platform/markup/xml.h"
+#include "platform/paths.h"
+#include "sdk/short_string.h"
+
+namespace mv {
+
+namespace {
+
+platform::XmlNode RootOfFile(std::string_view fileName)
+{
+    try {
+        platform::XmlDocument document;
+        if (platform::FileExists(fileName))
+            document.LoadFile(fileName);
+        return document.Root();
+    } catch (const std::exception& failure) {
+        platform::ShowMessage(failure.what());
+        return {};
+    }
+}
+
+} // namespace
+
+WideString XmlElementFromFile(std::string_view fileName, const std::string& name)
+{
+    return ToWide(RootOfFile(fileName).Descendant(name).Xml());
+}
+
+WideString XmlRootFromFile(std::string_view fileName, std::string_view name)
+{
+    const platform::XmlNode root = RootOfFile(fileName);
+    return SameAsciiText(root.Name(), name) ? ToWide(root.Xml()) : WideString();
+}
+
+} // namespace mv
