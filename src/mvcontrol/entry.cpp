@@ -3,6 +3,8 @@
 #include "mvcontrol/frame/frame.h"
 #include "mvcontrol/frame/look_and_feel.h"
 #include "mvcontrol/frame/ribbon.h"
+#include "mvcontrol/projectdb/data_module.h"
+#include "mvcontrol/projectdb/object_lists.h"
 #include "platform/desktop.h"
 
 #include <optional>
@@ -26,9 +28,12 @@ enum class Command { DataCheck, ImarCheck, TopluCheck, KamuCheck, RemoveDuplicat
 // The members are the start-up in its order.
 struct Module {
     Frame frame{platform::CommandLineParameters()};
+    TDbOperationList dbOperations;
+    TFuncUtilsList funcUtils;
 
     // From ModuleInit to ModuleDone.
     std::optional<TPrepareDevExpressForModule> lookAndFeel;
+    std::optional<TdmMap> dmMap;
 };
 
 // Started by the entry point rather than by the loader, whose lock is no place to show a message in.
@@ -76,12 +81,14 @@ Status ModuleInit(std::int32_t, std::int32_t, std::int32_t, ModuleInfoRecord* in
         Check(MorvatApi().AnnounceModule(ShortText::FromBytes(text ? text : "")));
         RegisterRibbon(ExecuteCommand);
         SubscribeToHostEvents();
+        loaded->dmMap.emplace();
     });
 }
 
 bool ModuleDone(std::int32_t, std::int32_t, std::int32_t) noexcept
 {
     if (loaded) {
+        loaded->dmMap.reset();
         loaded->lookAndFeel.reset();
     }
     UnbindHost();

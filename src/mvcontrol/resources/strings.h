@@ -66,6 +66,40 @@ inline constexpr TableText kNoXmlParser =
 
 // The project database and the owners
 
+inline constexpr TableText kDatabaseNotOpened = "Veritabanı açılamadı.";
+inline constexpr TableText kTablesNotOpened = "Tablolar açılamadı.";
+inline constexpr TableText kTableObjectNotAdded = "Yeni obje tabloya eklenirken hata oluştu. ";
+inline constexpr TableText kTableNotCreated = "%s tablosu oluşturulamadı.";
+inline constexpr TableText kTooManyDefinitions = "%s tablosunun tanımı %d öğeyi aşıyor.";
+inline constexpr TableText kUnknownFieldType = "Şu Bilinmeyen Type Kullanılmış |-->%s";
+
+inline constexpr TableText kOwnerTableNotOpened = "Malik tablosu açılamadı.";
+inline constexpr TableText kOwnerListFailed = "Malik listesi alınırken hata oluştu.";
+inline constexpr TableText kOwnerCopyFailed = "Malik kopyalama işleminde hata oluştu.";
+inline constexpr TableText kOwnerMergeFailed = "Malik birleştirme işleminde hata oluştu.";
+inline constexpr TableText kOwnerSplitFailed = "Malik ayırma işleminde hata oluştu.";
+inline constexpr TableText kOwnerQueryFailed = "Malik sorgusu aç işleminde hata: ";
+
+inline constexpr TableText kShareMergeFailed = "Malik birleştirme hisse hesaplama işleminde hata oluştu.";
+inline constexpr TableText kShareTooLarge = "Hissenin payı ya da paydası çok büyük.";
+inline constexpr TableText kShareDenominatorZero = "Hissenin paydası sıfır.";
+inline constexpr TableText kShareSum = ": toplam hisse %s";
+inline constexpr TableText kSharesComplete = ": TAMAM ";
+inline constexpr TableText kShareReportTitle = "Pay Kontrolü";
+inline constexpr TableText kShareReportAllParcels = "Tüm Parseller";
+
+inline constexpr TableText kOwnerPersonalData = "Kişisel Bilgiler";
+inline constexpr TableText kOwnerShareData = "Hisse Bilgileri";
+inline constexpr TableText kOwnerOtherData = "Ek Bilgiler";
+inline constexpr TableText kOwnerMale = "E";
+inline constexpr TableText kOwnerFemale = "K";
+inline constexpr TableText kOwnerDeleteQuestion = "Kayıt silinsin mi?";
+inline constexpr TableText kOwnerCitizenNumber = "Tc Kimlik No";
+inline constexpr TableText kOwnerFirstName = "Adı";
+inline constexpr TableText kOwnerSurname = "Soyadı";
+inline constexpr TableText kOwnerFatherName = "Baba Adı";
+inline constexpr TableText kOwnerParcel = "Parsel No";
+
 // The data check
 
 // The application checks

@@ -44,8 +44,8 @@ void Session::OpenJet()
 int Session::Write(const std::string& sql, Arguments arguments)
 {
     if (jet_)
-        throw Error(fmt::format("{} bir Jet / ACE dosyasıdır ve yalnız okunabilir. Yazmak için önce "
-                                "\"scripts/convert-mdb.sh ESKİ YENİ\" komutuyla dönüştürün.",
+        throw Error(fmt::format("Jet / ACE dosyaları yalnız okunabilir. Yazmak için dosyayı önce "
+                                "\"scripts/convert-mdb.sh ESKİ YENİ\" komutuyla dönüştürün: {}",
                                 path_));
     ++writes_;
     engine_->Run(sql, arguments);
