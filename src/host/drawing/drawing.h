@@ -90,6 +90,7 @@ private:
     std::int32_t RequireGroup(std::string_view name);
     void Enlist(Handle handle, std::int32_t block);
     void Index(Handle handle);
+    void Write(std::string_view path, bool keepBackup);
 
     std::string path_;
     std::unique_ptr<StoredDrawing> stored_;

@@ -44,23 +44,33 @@ struct Object {
 
     TGeoPoint3D position{};               // of a line, polyline or triangle, its first vertex
     TDoubleRect extent = EmptyDoubleRect; // stays empty when the object has no geometry
-    // Null unless it is a line, polyline or triangle with vertices. A triangle is a closed ring.
+    // Null when the object has no vertices but at most a position. A triangle is a closed ring.
     SharedShape shape;
     // Every text and block reference has one.
     std::shared_ptr<const Inscription> inscription;
 
     bool IsClosed() const { return (flags & kClosedFlag) != 0; }
 
-    // Both set the position and the extent, and throw when a coordinate is not finite.
+    // Both set the position and the extent, and throw when a coordinate is not finite. The flags and the
+    // inscription have to be there already: the rings of a closed object are closed, and a text takes up room.
     void SetShape(SharedShape vertices);
     void SetPosition(const TGeoPoint3D& point);
 };
 
+constexpr bool HasInscription(ObjectKind type)
+{
+    return type == ObjectKind::Text || type == ObjectKind::Block;
+}
+
 // Whether objects of this type are given by their vertices and not by a position.
 constexpr bool HasVertices(ObjectKind type)
 {
-    return type == ObjectKind::Line || type == ObjectKind::Polyline || type == ObjectKind::Triangle;
+    return type != ObjectKind::Point && !HasInscription(type);
 }
+
+void RequireFinite(const TGeoPoint3D& point);
+// The nearest width that a line can have.
+float LineWidthOf(double pixels);
 
 // Takes what lies about `from` to `to`, stretched and then turned.
 class Placement {

@@ -1,0 +1,257 @@
+#include "host/drawing/file/geopackage.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace mv::host {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kForeign[] = "Bu bir çizim dosyası değil.";
+constexpr char kDamaged[] = "Dosya bozuk ya da eksik.";
+
+// The first bytes of an SQLite file.
+class Header {
+public:
+    explicit Header(const HeldFile& file) : bytes_(file.Head(kSize)) {}
+
+    bool IsSqlite() const { return bytes_.size() == kSize && bytes_.starts_with("SQLite format 3"); }
+    bool UsesWriteAheadLog() const { return Field(18, 1) == 2; }
+    // 0 when the program that wrote it last did not keep the page count.
+    std::uintmax_t FileSize() const
+    {
+        const std::uintmax_t pageSize = Field(16, 2) == 1 ? 65536 : Field(16, 2);
+        return Field(24, 4) == Field(92, 4) ? pageSize * Field(28, 4) : 0;
+    }
+
+private:
+    static constexpr std::size_t kSize = 100;
+
+    std::uint32_t Field(std::size_t offset, std::size_t size) const
+    {
+        std::uint32_t value = 0;
+        for (const char byte : std::string_view(bytes_).substr(offset, size))
+            value = value << 8 | static_cast<unsigned char>(byte);
+        return value;
+    }
+
+    std::string bytes_;
+};
+
+GDALDriver& Driver()
+{
+    static GDALDriver& driver = []() -> GDALDriver& {
+        CPLSetConfigOption("GDAL_PAM_ENABLED", "NO");        // no side files
+        CPLSetConfigOption("OGR_SQLITE_SYNCHRONOUS", "OFF"); // a draft is flushed once, when it is whole
+        RegisterOGRGeoPackage();
+        return *GetGDALDriverManager()->GetDriverByName("GPKG");
+    }();
+    return driver;
+}
+
+GDALDataset* OpenDataset(const fs::path& path, unsigned flags, const char* option = nullptr)
+{
+    const char* const drivers[] = {Driver().GetDescription(), nullptr};
+    const char* const options[] = {"LIST_ALL_TABLES=YES", option, nullptr};
+    return GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR | flags, drivers, options);
+}
+
+bool IsNumeric(OGRFieldType type)
+{
+    return type == OFTInteger || type == OFTInteger64 || type == OFTReal;
+}
+
+bool CanHold(const OGRFieldDefn& column, OGRFieldType values)
+{
+    const OGRFieldType type = column.GetType();
+    if (type == OFTString)
+        return true;
+    return column.GetSubType() == OFSTNone && IsNumeric(values) &&
+           (type == values || type == OFTReal || (type == OFTInteger64 && values == OFTInteger));
+}
+
+std::string Quoted(std::string_view text, char quote)
+{
+    std::string quoted(1, quote);
+    for (const char c : text)
+        quoted.append(c == quote ? 2 : 1, c);
+    return quoted + quote;
+}
+
+} // namespace
+
+std::optional<double> StoredNumber(std::string_view text)
+{
+    std::string digits(text.substr(0, text.find_last_not_of(' ') + 1));
+    digits.erase(0, digits.find_first_not_of(" +"));
+    std::ranges::replace(digits, ',', '.');
+    double number = 0;
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, failure] = std::from_chars(digits.data(), end, number);
+    return failure == std::errc() && stop == end && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+std::string_view Row::Text(int column) const
+{
+    return Has(column) ? feature_.GetFieldAsString(column) : "";
+}
+
+std::optional<double> Row::Number(int column) const
+{
+    if (!Has(column))
+        return std::nullopt;
+    if (!IsNumeric(feature_.GetFieldDefnRef(column)->GetType()))
+        return StoredNumber(Text(column));
+    const double number = feature_.GetFieldAsDouble(column);
+    return std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+GeoPackage::Listener::Listener()
+{
+    const auto listen = [](CPLErr kind, CPLErrorNum, const char* message) {
+        auto& first = static_cast<Listener*>(CPLGetErrorHandlerUserData())->failure;
+        if (kind >= CE_Failure && !first)
+            first = message;
+    };
+    CPLPushErrorHandlerEx(listen, this);
+}
+
+GeoPackage::Listener::~Listener()
+{
+    CPLPopErrorHandler();
+}
+
+GeoPackage::GeoPackage(const fs::path& path, Access access)
+{
+    if (access == Access::Read) {
+        OpenToRead(path);
+        return;
+    }
+    dataset_.reset(access == Access::Create ? Driver().Create(path.c_str(), 0, 0, 0, GDT_Unknown, nullptr)
+                                            : OpenDataset(path, GDAL_OF_UPDATE));
+    if (!dataset_)
+        Verify(OGRERR_FAILURE);
+    listener_.failure.reset();
+    Verify(dataset_->StartTransaction());
+}
+
+void GeoPackage::OpenToRead(const fs::path& path)
+{
+    const HeldFile file(path);
+    const Header header(file);
+    if (!header.IsSqlite())
+        throw Error(kForeign);
+    RequireNoPendingChanges(path);
+    if (file.Size() < header.FileSize())
+        throw Error(kDamaged);
+
+    // Reading a file that uses a write-ahead log would otherwise create that log.
+    dataset_.reset(OpenDataset(path, GDAL_OF_READONLY, header.UsesWriteAheadLog() ? "IMMUTABLE=YES" : nullptr));
+    if (!dataset_)
+        throw Error("Dosya bozuk ya da bir çizim dosyası değil.");
+    listener_.failure.reset();
+
+    // Damaged pages can hide rows without any error. Findings about single values lack the stars, and do no harm.
+    if (Execute("SELECT * FROM pragma_quick_check LIMIT 1").starts_with("***"))
+        throw Error(kDamaged);
+}
+
+void GeoPackage::Verify() const
+{
+    if (!listener_.failure)
+        return;
+    if (dataset_ && dataset_->GetAccess() == GA_ReadOnly)
+        throw Error(fmt::format("{} ({})", kDamaged, *listener_.failure));
+    throw Error(*listener_.failure);
+}
+
+void GeoPackage::Verify(OGRErr result) const
+{
+    Verify();
+    if (result != OGRERR_NONE)
+        throw Error("Dosyaya yazılamadı.");
+}
+
+std::string GeoPackage::Execute(const std::string& sql)
+{
+    const auto release = [this](OGRLayer* rows) { dataset_->ReleaseResultSet(rows); };
+    const std::unique_ptr<OGRLayer, decltype(release)> rows(dataset_->ExecuteSQL(sql.c_str(), nullptr, nullptr),
+                                                            release);
+    const OGRFeatureUniquePtr first(rows ? rows->GetNextFeature() : nullptr);
+    Verify();
+    return first && first->GetFieldCount() > 0 ? std::string(Row(*first).Text(0)) : std::string();
+}
+
+void GeoPackage::Commit()
+{
+    Verify(dataset_->CommitTransaction());
+    dataset_.reset();
+    Verify();
+}
+
+OGRLayer* GeoPackage::Find(const char* table)
+{
+    OGRLayer* const found = dataset_->GetLayerByName(table);
+    // A coordinate system that GDAL does not know is no failure here: it is only passed on.
+    if (found && !listener_.failure) {
+        found->GetLayerDefn();
+        listener_.failure.reset();
+    }
+    Verify();
+    return found;
+}
+
+OGRLayer& GeoPackage::Create(const char* table, OGRwkbGeometryType geometry)
+{
+    CPLStringList options;
+    options.SetNameValue("SPATIAL_INDEX", "NO");
+    OGRLayer* const created = dataset_->CreateLayer(table, nullptr, geometry, options.List());
+    Verify(created ? OGRERR_NONE : OGRERR_FAILURE);
+    return *created;
+}
+
+void GeoPackage::RequireColumn(OGRLayer& table, const char* column, OGRFieldType type)
+{
+    const int index = table.GetLayerDefn()->GetFieldIndex(column);
+    if (index < 0) {
+        OGRFieldDefn definition(column, type);
+        Verify(table.CreateField(&definition));
+    } else if (const OGRFieldDefn& present = *table.GetLayerDefn()->GetFieldDefn(index); !CanHold(present, type)) {
+        Widen(table, index, IsNumeric(present.GetType()) && IsNumeric(type) ? OFTReal : OFTString);
+    }
+}
+
+void GeoPackage::Widen(OGRLayer& table, int column, OGRFieldType type)
+{
+    OGRFieldDefn wider(table.GetLayerDefn()->GetFieldDefn(column)->GetNameRef(), type);
+    Verify(table.AlterFieldDefn(column, &wider, ALTER_TYPE_FLAG));
+    // The numbers become the texts that they were read as: 5, not 5.0.
+    if (type == OFTString)
+        Execute(fmt::format("UPDATE {0} SET {1} = printf('%.15g', {1}) WHERE typeof({1}) = 'real'",
+                            QuotedName(table.GetName()), QuotedName(wider.GetNameRef())));
+}
+
+void RequireNoPendingChanges(const fs::path& path)
+{
+    for (const char* suffix : {"-wal", "-journal"}) {
+        std::error_code missing;
+        if (fs::file_size(fs::weakly_canonical(path).native() + suffix, missing) > 0 && !missing)
+            throw Error("Dosyada başka bir programın bitirmediği değişiklikler var.");
+    }
+}
+
+std::string QuotedName(std::string_view name)
+{
+    return Quoted(name, '"');
+}
+
+std::string QuotedText(std::string_view text)
+{
+    return Quoted(text, '\'');
+}
+
+} // namespace mv::host

@@ -1,0 +1,98 @@
+// GDAL's GeoPackage driver, with its failures as exceptions and nothing on standard error.
+#pragma once
+
+#include "host/drawing/file/storage.h"
+
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace mv::host {
+
+// A column is given by its index, -1 when the table lacks it. What is absent, NULL or does not convert is nothing.
+class Row {
+public:
+    explicit Row(OGRFeature& feature) : feature_(feature) {}
+
+    RowId Id() const { return feature_.GetFID(); }
+    const OGRGeometry* Geometry() const { return feature_.GetGeometryRef(); }
+    // Good until the next column is read.
+    std::string_view Text(int column) const;
+    std::optional<double> Number(int column) const;
+
+    template <class Integer> std::optional<Integer> Whole(int column) const
+    {
+        const auto number = Number(column);
+        if (!number || std::trunc(*number) != *number || std::abs(*number) > kLargestWhole)
+            return std::nullopt;
+        const auto whole = static_cast<std::int64_t>(*number);
+        return std::in_range<Integer>(whole) ? std::optional(static_cast<Integer>(whole)) : std::nullopt;
+    }
+
+private:
+    static constexpr double kLargestWhole = 0x1p53;
+
+    bool Has(int column) const { return column >= 0 && feature_.IsFieldSetAndNotNull(column); }
+
+    OGRFeature& feature_;
+};
+
+class GeoPackage {
+public:
+    enum class Access { Read, Update, Create };
+
+    GeoPackage(const std::filesystem::path& path, Access access);
+    GeoPackage(const GeoPackage&) = delete;
+    GeoPackage& operator=(const GeoPackage&) = delete;
+
+    // Throws when GDAL has met a failure.
+    void Verify() const;
+    void Verify(OGRErr result) const;
+    // The first cell of the answer, if there is one.
+    std::string Execute(const std::string& sql);
+    // What was written counts only after this.
+    void Commit();
+
+    // Null when there is no such table.
+    OGRLayer* Find(const char* table);
+    OGRLayer& Create(const char* table, OGRwkbGeometryType geometry);
+    // Adds the column, or widens one that could not hold such values.
+    void RequireColumn(OGRLayer& table, const char* column, OGRFieldType type);
+
+    template <class Visit> void ForEachRow(OGRLayer& table, Visit visit) const
+    {
+        for (const auto& feature : table)
+            visit(Row(*feature));
+        Verify();
+    }
+
+private:
+    // While it lives, GDAL's first failure is kept here and its warnings are dropped.
+    struct Listener {
+        Listener();
+        ~Listener();
+
+        std::optional<std::string> failure;
+    };
+
+    void OpenToRead(const std::filesystem::path& path);
+    void Widen(OGRLayer& table, int column, OGRFieldType type);
+
+    Listener listener_;
+    GDALDatasetUniquePtr dataset_;
+};
+
+// Throws when another program has changes for the file that it has not finished writing.
+void RequireNoPendingChanges(const std::filesystem::path& path);
+
+std::string QuotedName(std::string_view name);
+std::string QuotedText(std::string_view text);
+
+} // namespace mv::host

@@ -1,0 +1,54 @@
+// Reading and replacing a file so that neither a failure nor another program can cost its content.
+// A failure throws with its cause alone; the caller names the file.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <tuple>
+
+namespace mv::host {
+
+// Keeps a file's content within reach, also when the file is renamed, replaced or removed.
+class HeldFile {
+public:
+    explicit HeldFile(const std::filesystem::path& path);
+
+    std::uintmax_t Size() const { return std::get<0>(stamp_); }
+    // Shorter when the file is.
+    std::string Head(std::size_t size) const;
+    // Refuses when the content has changed since it was opened.
+    void CopyTo(const std::filesystem::path& target) const;
+    void FlushToDisk() const;
+
+private:
+    using Stamp = std::tuple<std::uintmax_t, std::int64_t, std::int64_t>; // size and time of modification
+
+    struct Close {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+
+    int Descriptor() const;
+    Stamp CurrentStamp() const;
+
+    std::unique_ptr<std::FILE, Close> file_;
+    Stamp stamp_;
+};
+
+// The next content of a file. It is made in a private folder beside the file, and takes its place in one step.
+class Replacement {
+public:
+    explicit Replacement(const std::filesystem::path& target);
+    ~Replacement();
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+
+    std::filesystem::path Draft() const { return folder_ / "draft.gpkg"; }
+    HeldFile Commit(bool keepBackup);
+
+private:
+    std::filesystem::path target_, folder_;
+};
+
+} // namespace mv::host

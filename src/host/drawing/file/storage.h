@@ -1,0 +1,47 @@
+// A drawing and its file. Saving copies the file and adds what is new to the copy, so that whatever the host has
+// no use for, or no room for in its records, stays as it was.
+#pragma once
+
+#include "host/drawing/drawing.h"
+#include "host/drawing/file/safe_file.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mv::host {
+
+namespace table {
+
+inline constexpr char kObjects[] = "objects";
+inline constexpr char kLayers[] = "layers";
+inline constexpr char kItems[] = "items";
+inline constexpr char kBlockBases[] = "block_bases";
+
+} // namespace table
+
+using RowId = std::int64_t;
+
+// How much of a drawing its file holds: always the first objects, the first layers and the first blocks.
+struct StoredDrawing {
+    struct LayerRow {
+        RowId id;
+        LayerLook look;
+    };
+
+    std::optional<HeldFile> file;
+    std::vector<RowId> objects;
+    std::vector<LayerRow> layers;
+    std::size_t blockCount = 0;
+};
+
+Drawing ReadDrawing(const std::string& path);
+StoredDrawing WriteDrawing(const Drawing& drawing, const StoredDrawing& stored, const std::string& path,
+                           bool keepBackup);
+
+// A finite number that was stored as text, with a decimal point or comma.
+std::optional<double> StoredNumber(std::string_view text);
+
+} // namespace mv::host
