@@ -23,7 +23,7 @@ Lines HostRun::Of(std::string_view kind) const
     return lines;
 }
 
-HostRun RunHost(const std::string& drawing, std::string_view script, const Lines& options)
+HostRun RunHost(const std::string& drawing, std::string_view script, const Lines& options, const std::string& program)
 {
     QStringList arguments{"--script", "-"};
     if (!drawing.empty())
@@ -33,7 +33,7 @@ HostRun RunHost(const std::string& drawing, std::string_view script, const Lines
 
     QProcess host;
     host.setWorkingDirectory(ToQt(InSandbox()));
-    host.start(ToQt(InInstallation("mvhost")), arguments);
+    host.start(ToQt(program.empty() ? InInstallation("mvhost") : program), arguments);
     host.write(script.data(), std::ssize(script));
     host.closeWriteChannel();
 

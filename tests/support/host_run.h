@@ -18,8 +18,9 @@ struct HostRun {
     Lines Of(std::string_view kind) const;
 };
 
-// Runs in the sandbox. An empty `drawing` opens none.
-HostRun RunHost(const std::string& drawing, std::string_view script, const Lines& options = {});
+// Runs in the sandbox. An empty `drawing` opens none, and an empty `program` is the built host.
+HostRun RunHost(const std::string& drawing, std::string_view script, const Lines& options = {},
+ const std::string& program = {});
 
 // The same, and fails the test unless the script ran to its end.
 HostRun Play(const std::string& drawing, std::string_view script);

@@ -1,0 +1,151 @@
+// The built module, loaded for real.
+#include "host/services/host.h"
+#include "platform/library.h"
+#include "platform/paths.h"
+#include "platform/qt_text.h"
+#include "platform/registry.h"
+#include "sdk/services.h"
+#include "tests/support/host_run.h"
+#include "tests/support/message_log.h"
+#include "tests/support/recording_user.h"
+#include "tests/support/sandbox.h"
+
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+namespace mv::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class LoadedModule : public testing::Test {
+protected:
+    ~LoadedModule() override { Unload(); }
+
+    bool Enter(TMorvatHostProc hostProc)
+    {
+        library = platform::Library(InInstallation("mvcontrol.dll"));
+        return library.Find<ModuleEntry>(kModuleExport)(init, done, hostProc);
+    }
+
+    void Unload()
+    {
+        if (library)
+            done(0, 0, 0);
+        user.ribbons.clear();
+        host.DropModule();
+        library = {};
+    }
+
+    MessageLog messages;
+    RecordingUser user;
+    host::Host host{user};
+    platform::Library library;
+    ModuleInitProc init = nullptr;
+    ModuleDoneProc done = nullptr;
+};
+
+TEST_F(LoadedModule, DescribesItselfRegistersItsRibbonAndIsReallyUnloaded)
+{
+    ModuleInfoRecord info;
+    std::memset(static_cast<void*>(&info), '#', sizeof info);
+    ASSERT_TRUE(Enter(host.HostProc()));
+    Check(init(0, 0, 0, &info, "\xFEimdi", nullptr));
+    host.RaiseEvent(kModulesLoadedEvent);
+
+    EXPECT_EQ(info.Name, "MVCONTROL");
+    EXPECT_EQ(info.Version, "6.0.0.32");
+    EXPECT_EQ(info.Caption, "Kontrol Fonksiyonları");
+    EXPECT_EQ(reinterpret_cast<const char*>(&info)[10], '#');
+    EXPECT_THAT(host.Announcements(), ElementsAre(InInstallation("mvcontrol.dll"), "şimdi"));
+    ASSERT_EQ(user.ribbons.size(), 1U);
+    EXPECT_EQ(user.ribbons[0].file, InInstallation("MVCONTROL.RIB"));
+
+    for (const int noCommand : {7, -1})
+        user.ribbons[0].execute(noCommand);
+    Unload();
+    EXPECT_THAT(messages.Take(), IsEmpty());
+    const std::string mapped = platform::ReadFile("/proc/self/maps");
+    for (const char* file : {"mvcontrol.dll", "MORU6.DLL", "MVUNITCV.DLL", "MvProj6.dll"})
+        EXPECT_THAT(mapped, Not(HasSubstr(file)));
+}
+
+TEST_F(LoadedModule, NeedsAHostWithBothManagersToInitialise)
+{
+    EXPECT_TRUE(Enter(nullptr));
+    EXPECT_FALSE(init(0, 0, 0, nullptr, "", nullptr).Ok());
+    Unload();
+
+    host.Withhold(IMorvatEventManager::kName);
+    ASSERT_TRUE(Enter(host.HostProc()));
+    EXPECT_THAT(init(0, 0, 0, nullptr, "", nullptr).Message(), HasSubstr("MV_EVENT_MANAGER"));
+}
+
+TEST(Module, ExportsItsEntryPointAlone)
+{
+    QProcess nm;
+    nm.start(MV_NM, {"--dynamic", "--defined-only", "--just-symbols", ToQt(InInstallation("mvcontrol.dll"))});
+    nm.waitForFinished();
+    EXPECT_EQ(nm.readAll().toStdString(), "EXTPROCS33\n");
+}
+
+// A copy of the installation that a test may damage.
+std::string CopyInstallation()
+{
+    fs::copy(InInstallation(), InSandbox("bin"), fs::copy_options::recursive);
+    return InSandbox("bin/mvhost");
+}
+
+TEST(Module, DoesNotStartWithoutAMandatoryLibrary)
+{
+    const std::string program = CopyInstallation();
+    for (const std::string library : {"DLL\\proj\\MvProj6.dll", "DLL\\MORU6.DLL", "DLL\\MVGEOLIB6.DLL"}) {
+        fs::remove(platform::NativePath(InSandbox("bin/" + library)));
+        const HostRun run = RunHost({}, "command 0\n", {}, program);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_THAT(run.output, ElementsAre("message\t0\t" + library + " Bulunamadı. Uygulama devam edemez"));
+    }
+}
+
+TEST(Module, GoesOnWithoutTheUnitConverterAndSaysSoInTheChosenLanguage)
+{
+    const std::string program = CopyInstallation();
+    fs::remove(InSandbox("bin/DLL/MVUNITCV.DLL"));
+    platform::RegistryKey("Morvat6\\MultiLanguage").Write("LocalizerExt", "ENU");
+
+    HostRun run = RunHost({}, "", {}, program);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.Of("message"), ElementsAre("0\tDLL\\MVUNITCV.DLL Bulunamadı. Birim dönüşümleri yapılamaz."));
+
+    fs::copy(MV_LANGUAGE_FILE, InSandbox("bin/mvcontrol.ENU"));
+    run = RunHost({}, "", {}, program);
+    EXPECT_THAT(run.Of("message"), ElementsAre("0\tDLL\\MVUNITCV.DLL is missing, so units are not converted."));
+}
+
+TEST(Module, KeepsADebugLogOnlyWhenBothSwitchesAreOn)
+{
+    platform::RegistryKey("Morvat6\\Morvat").Write("Param0", InSandbox("mvhost"));
+    fs::create_directory(InSandbox("DEBUG"));
+
+    EXPECT_THAT(RunHost({}, "", {"-debug"}).output, IsEmpty());
+    EXPECT_EQ(platform::ReadFile(InSandbox("DEBUG/MV32.debug")), "[Debug]\r\nMVCONTROL.DLL=0\r\n");
+
+    platform::WriteFile(InSandbox("DEBUG/MV32.debug"), "[Debug]\nMVCONTROL.DLL=1\n");
+    EXPECT_THAT(RunHost({}, "").output, IsEmpty());
+    EXPECT_FALSE(platform::FileExists(InSandbox("DEBUG/MVCONTROL.TXT")));
+
+    EXPECT_THAT(RunHost({}, "", {"-debug"}).Of("message"),
+                ElementsAre("0\tDebug Mode Active " + InInstallation("mvcontrol.dll")));
+    EXPECT_THAT(platform::ReadFile(InSandbox("DEBUG/MVCONTROL.TXT")),
+                testing::MatchesRegex("\n-{50}\nDEBUG Seansi Basladi  [^\n]+\n\nDEBUG Seansi Bitti\n\n"));
+}
+
+} // namespace
+} // namespace mv::test
