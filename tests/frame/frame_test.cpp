@@ -78,8 +78,9 @@ TEST(DebugMode, TheLogListsSurvivorsAndStrangersAreComplainedOf)
         survivor = MakeRef<TLeaked>();
         stranger = nullptr;
     }
-    EXPECT_THAT(platform::ReadFile(InSandbox("log")), HasSubstr("Kalan Sinif Var! count=1\nKalan Sinif Var! " +
-                                                                GetModuleFileNameStr() + " TLeaked ref count=1\n"));
+    EXPECT_THAT(platform::ReadFile(InSandbox("log")),
+                HasSubstr("Kalan Sinif Var! count=1\nKalan Sinif Var! " + GetModuleFileNameStr() +
+                          " TLeaked ref count=1\n"));
     TLeaked()._AddRef();
     EXPECT_THAT(messages.Take(),
                 ElementsAre("0\tmorvat Debug Sistemine Kaydolmamis Sinif Var", "0\tHata Olustu InvalidPointer"));

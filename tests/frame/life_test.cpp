@@ -91,7 +91,8 @@ TEST_F(LoadedModule, NeedsAHostWithBothManagersToInitialise)
 TEST(Module, ExportsItsEntryPointAlone)
 {
     QProcess nm;
-    nm.start(MV_NM, {"--dynamic", "--defined-only", "--just-symbols", ToQt(InInstallation("mvcontrol.dll"))});
+    nm.start(MV_NM, {"--dynamic", "--defined-only", "--extern-only", "--just-symbols",
+                     ToQt(InInstallation("mvcontrol.dll"))});
     nm.waitForFinished();
     EXPECT_EQ(nm.readAll().toStdString(), "EXTPROCS33\n");
 }

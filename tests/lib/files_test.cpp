@@ -15,7 +15,9 @@ TEST(TempFiles, NamesAreFreeAndSkipFilesThatExist)
 {
     const TempFolder folder;
     const int first = std::stoi(TempNameStem().substr(2));
-    const auto nameAt = [&](int step) { return GetTempPathStr() + "SM" + std::to_string(1'000'000 + first + step).substr(1) + ".TMP"; };
+    const auto nameAt = [&](int step) {
+        return GetTempPathStr() + "SM" + std::to_string(1'000'000 + first + step).substr(1) + ".TMP";
+    };
     platform::WriteFile(nameAt(2), "başkasının");
 
     EXPECT_EQ(FileUtils::CreateTempFile(), nameAt(1));

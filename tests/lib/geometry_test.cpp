@@ -19,7 +19,7 @@ TEST(Plane, BearingsRunClockwiseFromNorthAndAnglesCounterClockwiseFromEast)
 {
     const struct {
         double north, east, grads, degrees;
-    } cases[] = {{1, 0, 0, 90},    {1, 1, 50, 45},     {0, 1, 100, 0},    {-1, 1, 150, 315}, {-1, 0, 200, 270},
+    } cases[] = {{1, 0, 0, 90},      {1, 1, 50, 45},    {0, 1, 100, 0},    {-1, 1, 150, 315}, {-1, 0, 200, 270},
                  {-1, -1, 250, 225}, {0, -1, 300, 180}, {1, -1, 350, 135}, {0, 0, 300, 180}};
     for (const auto& [north, east, grads, degrees] : cases) {
         EXPECT_NEAR(BearingGrads(Moved(north, east), kHere), grads, 1e-9);
@@ -70,7 +70,8 @@ TEST_F(Geolib, AVertexIsNewByItsPlaceAlone)
 
 TEST_F(Geolib, ArcsAreCutByTheirRadius)
 {
-    for (const auto& [radius, count] : {std::pair(0.0, 128), {0.05, 24}, {10, 24}, {50, 50}, {100, 70}, {1000, 222}})
+    for (const auto& [radius, count] :
+         {std::pair(0.0, 128), {0.05, 24}, {10, 24}, {50, 50}, {100, 70}, {1000, 222}})
         EXPECT_EQ(+SetArcSegmentation(radius).Count, count) << radius;
     EXPECT_EQ(GetEpsilon(), 0.0001);
 }

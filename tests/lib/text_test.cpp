@@ -55,8 +55,12 @@ TEST(Numbers, ParsingNeverFails)
     for (const auto& [text, value] : floats)
         EXPECT_EQ(StrToFloatTr(text), value) << text;
 
-    const std::pair<const char*, std::int32_t> integers[] = {
-        {"- 42", -42}, {"$ff", 255}, {"0x10", 16}, {"-12a", 12}, {"-2147483648", INT32_MIN}, {"99999999999", 999999999}};
+    const std::pair<const char*, std::int32_t> integers[] = {{"- 42", -42},
+                                                             {"$ff", 255},
+                                                             {"0x10", 16},
+                                                             {"-12a", 12},
+                                                             {"-2147483648", INT32_MIN},
+                                                             {"99999999999", 999999999}};
     for (const auto& [text, value] : integers)
         EXPECT_EQ(StrToIntTr(text), value) << text;
 }

@@ -23,7 +23,8 @@ Lines HostRun::Of(std::string_view kind) const
     return lines;
 }
 
-HostRun RunHost(const std::string& drawing, std::string_view script, const Lines& options, const std::string& program)
+HostRun RunHost(const std::string& drawing, std::string_view script, const Lines& options,
+                const std::string& program)
 {
     QStringList arguments{"--script", "-"};
     if (!drawing.empty())

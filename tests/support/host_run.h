@@ -20,7 +20,7 @@ struct HostRun {
 
 // Runs in the sandbox. An empty `drawing` opens none, and an empty `program` is the built host.
 HostRun RunHost(const std::string& drawing, std::string_view script, const Lines& options = {},
- const std::string& program = {});
+                const std::string& program = {});
 
 // The same, and fails the test unless the script ran to its end.
 HostRun Play(const std::string& drawing, std::string_view script);
