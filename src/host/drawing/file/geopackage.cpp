@@ -149,8 +149,10 @@ void GeoPackage::OpenToRead(const fs::path& path)
     if (file.Size() < header.FileSize())
         throw Error(kDamaged);
 
-    // Reading a file that uses a write-ahead log would otherwise create that log.
-    dataset_.reset(OpenDataset(path, GDAL_OF_READONLY, header.UsesWriteAheadLog() ? "IMMUTABLE=YES" : nullptr));
+    // Reading a file that uses a write-ahead log would create that log. The option against it makes a URI of the
+    // path, and would take a "%" in the file's own name for an escape.
+    dataset_.reset(header.UsesWriteAheadLog() ? OpenDataset(file.Alias(), GDAL_OF_READONLY, "IMMUTABLE=YES")
+                                              : OpenDataset(path, GDAL_OF_READONLY));
     if (!dataset_)
         throw Error("Dosya bozuk ya da bir çizim dosyası değil.");
     listener_.failure.reset();
@@ -227,12 +229,13 @@ void GeoPackage::RequireColumn(OGRLayer& table, const char* column, OGRFieldType
 
 void GeoPackage::Widen(OGRLayer& table, int column, OGRFieldType type)
 {
-    OGRFieldDefn wider(table.GetLayerDefn()->GetFieldDefn(column)->GetNameRef(), type);
+    const OGRFieldDefn before(table.GetLayerDefn()->GetFieldDefn(column));
+    OGRFieldDefn wider(before.GetNameRef(), type);
     Verify(table.AlterFieldDefn(column, &wider, ALTER_TYPE_FLAG));
-    // The numbers become the texts that they were read as: 5, not 5.0.
-    if (type == OFTString)
-        Execute(fmt::format("UPDATE {0} SET {1} = printf('%.15g', {1}) WHERE typeof({1}) = 'real'",
-                            QuotedName(table.GetName()), QuotedName(wider.GetNameRef())));
+    // Whole numbers become the texts that they were read as: 5, not 5.0.
+    if (before.GetType() == OFTReal && type == OFTString)
+        Execute(fmt::format("UPDATE {0} SET {1} = substr({1}, 1, length({1}) - 2) WHERE {1} GLOB '*.0'",
+                            QuotedName(table.GetName()), QuotedName(before.GetNameRef())));
 }
 
 void RequireNoPendingChanges(const fs::path& path)

@@ -16,6 +16,8 @@ public:
     explicit HeldFile(const std::filesystem::path& path);
 
     std::uintmax_t Size() const { return std::get<0>(stamp_); }
+    // A path to it of plain letters, good while this lives.
+    std::filesystem::path Alias() const { return "/proc/self/fd/" + std::to_string(Descriptor()); }
     // Shorter when the file is.
     std::string Head(std::size_t size) const;
     // Refuses when the content has changed since it was opened.

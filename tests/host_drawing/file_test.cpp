@@ -1,0 +1,293 @@
+#include "objects.h"
+#include "platform/paths.h"
+#include "samples/drawing_file.h"
+#include "tests/support/sandbox.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gdal_priv.h>
+#include <gdal_utils.h>
+#include <gmock/gmock.h>
+#include <ogrsf_frmts.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace mv::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace host;
+using platform::ReadFile;
+using platform::WriteFile;
+using samples::DrawingFile;
+using samples::Rectangle;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using testing::UnorderedElementsAre;
+
+// The first cell of each row.
+std::vector<std::string> Sql(const std::string& path, const std::string& sql)
+{
+    SQLite::Database database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    std::vector<std::string> cells;
+    for (SQLite::Statement statement(database, sql); statement.executeStep();)
+        cells.push_back(statement.getColumn(0).getString());
+    return cells;
+}
+
+std::vector<std::string> FilesBeside(const std::string& path)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path()))
+        names.push_back(entry.path().filename());
+    return names;
+}
+
+std::string WriteParcels(int count = 1, std::string_view name = "proje/a.mvz")
+{
+    DrawingFile file;
+    for (int i = 0; i < count; ++i)
+        file.objects.push_back({"PARSEL", Rectangle(kEast + 20 * i, kNorth, 20, 30), "101/" + std::to_string(i)});
+    file.Write(InSandbox(name));
+    return InSandbox(name);
+}
+
+TEST(DrawingFile, ReadsObjectsLayersAndItems)
+{
+    samples::Polygon holed = Rectangle(kEast, kNorth, 20, 30);
+    holed.holes = {Rectangle(kEast + 5, kNorth + 5, 2, 2).outline};
+    DrawingFile{
+        {{"parsel", samples::MultiPolygon{holed, Rectangle(kEast + 50, kNorth, 1, 1)}, "101/Ş", "PARSEL", 596, 7},
+         {"YOL", samples::Path{{{kEast, kNorth}, {kEast + 9, kNorth}, {kEast, kNorth}}}},
+         {"", samples::Position{kEast, kNorth, 1100.5}},
+         samples::Triangle("YOL", {kEast, kNorth, 1}, {kEast + 1, kNorth, 2}, {kEast, kNorth + 1, 3}),
+         {.layer = "YOL"}},
+        {{"ADA"}, {"PARSEL", 4, 2}},
+        {{"SCALE", "2,5"}}}
+        .Write(InSandbox("proje/A.MVZ"));
+
+    const Drawing drawing = Drawing::Open(InSandbox("PROJE\\a.mvz"));
+    ASSERT_EQ(drawing.Count(), 5);
+    const Object& parcel = drawing[0];
+    EXPECT_EQ(std::tuple(parcel.layer, parcel.name, parcel.code, parcel.deedArea, parcel.link, parcel.IsClosed()),
+              std::tuple(1, ObjectName("101/Ş"), ObjectName("PARSEL"), 596, 7, true));
+    EXPECT_EQ(parcel.extent, (TDoubleRect{kNorth, kEast, kNorth + 30, kEast + 51}));
+    EXPECT_TRUE(parcel.shape->PathCount() == 3 && parcel.shape->IsHole(1) && !parcel.shape->IsHole(2));
+    EXPECT_TRUE(drawing[1].type == ObjectKind::Polyline && !drawing[1].IsClosed());
+    EXPECT_EQ(drawing[2].position, (TGeoPoint3D{kNorth, kEast, 1100.5}));
+    EXPECT_EQ(drawing.Layers()[drawing[2].layer].name, "0");
+    EXPECT_EQ(drawing[3].type, ObjectKind::Triangle);
+    EXPECT_TRUE(IsEmpty(drawing[4].extent));
+    EXPECT_EQ(drawing.Layers().Find("YOL"), 2);
+    EXPECT_EQ(drawing.Layers()[1].color, 4);
+    EXPECT_EQ(drawing.Scale(), 2.5);
+    EXPECT_FALSE(drawing.Modified());
+}
+
+TEST(DrawingFile, WhatWasAddedIsThereAfterOpeningAgain)
+{
+    const std::string path = InSandbox("yeni.mvz");
+    Drawing drawing = Drawing::Create(path);
+    const std::int32_t layer = drawing.RequireLayer("YOL'Ğ", {.color = 4});
+    const Handle early = drawing.Add(LineOf({0, 0}, {0, 10}));
+    Object polygon{
+        .type = ObjectKind::Polyline, .name = "ğ", .lineStyle = -2, .lineWidth = 3, .flags = 5, .deedArea = 0.1};
+    polygon.SetShape(std::make_shared<Shape>(
+        Shape{{{0, 0, 1}, {9, 0, 2}, {0, 9, 3}, {1, 1, 0}, {2, 1, 0}, {1, 2, 0}, {50, 50, 0}},
+              {{3, true}, {6, false}}}));
+    drawing.Add(polygon);
+    drawing.Save();
+
+    drawing.SetLayerLook(layer, {.color = 5, .emphasised = true, .lineWidth = 3});
+    drawing.SetGroup("@PRO");
+    const Handle text = drawing.Add(Inscribed(ObjectKind::Text, {1, 2}, {"8,000", 0.5, 5, TextAnchor::Centre, 1}));
+    drawing.DefineBlock("PR'1", {kNorth, kEast + 1}, std::vector{early, text});
+    drawing.DefineBlock("BOŞ", {}, {});
+    drawing.Add(Inscribed(ObjectKind::Block, {70, 80}, {.text = "PR'1", .angle = 1, .scaleX = 2}));
+    drawing.Save();
+    EXPECT_FALSE(drawing.Modified());
+
+    const Drawing again = Drawing::Open(path);
+    const auto facts = [](const Object& o) {
+        const Inscription i = o.inscription ? *o.inscription : Inscription();
+        return std::tuple(o.type, o.layer, o.name, o.lineStyle, o.lineWidth, o.flags, o.block, o.group, o.deedArea,
+                          o.extent, o.shape ? o.shape->vertices : std::vector{o.position}, i.text, i.angle,
+                          i.height, i.anchor, i.style, i.scaleX, i.scaleY);
+    };
+    ASSERT_EQ(again.Count(), drawing.Count());
+    for (Handle handle = 0; handle < again.Count(); ++handle)
+        EXPECT_EQ(facts(again[handle]), facts(drawing[handle])) << handle;
+    EXPECT_TRUE(again[1].shape->IsHole(1) && !again[1].shape->IsHole(2));
+    EXPECT_EQ(again.Layers()[layer], drawing.Layers()[layer]);
+    EXPECT_EQ(again.Blocks().size(), 2);
+    EXPECT_EQ(Found(again), Found(drawing));
+}
+
+TEST(DrawingFile, SavingAConvertedShapefileLosesNothing)
+{
+    const std::string path = InSandbox("köy.mvz");
+    const std::string longText = "Приусадебный участок, otuz harften çok daha uzun";
+    const std::string json = R"({"type": "FeatureCollection", "features": [{"type": "Feature",
+        "properties": {"LAYER": ")" +
+                             longText + R"(", "NAME": 17.0, "CODE": ")" + longText + R"(",
+                       "DEED_AREA": "12,5", "TYPE": "arsa", "malik": "Ayşe"},
+        "geometry": {"type": "Polygon", "coordinates": [[[487000, 4420000], [487005, 4420000],
+                                                          [487000, 4420005], [487000, 4420000]]]}}]})";
+    {
+        const CPLErrorHandlerPusher quiet(CPLQuietErrorHandler);
+        RegisterOGRGeoJSON();
+        RegisterOGRGeoPackage();
+        const GDALDatasetUniquePtr source(GDALDataset::Open(json.c_str(), GDAL_OF_VECTOR));
+        GDALDatasetH handle = source.get();
+        CPLStringList arguments(CSLTokenizeString(
+            "-f GPKG -nln objects -nlt MULTIPOLYGON -a_srs EPSG:5255 -lco FID=no -lco GEOMETRY_NAME=shape"));
+        GDALVectorTranslateOptions* const options = GDALVectorTranslateOptionsNew(arguments.List(), nullptr);
+        GDALClose(GDALVectorTranslate(path.c_str(), nullptr, 1, &handle, options, nullptr));
+        GDALVectorTranslateOptionsFree(options);
+    }
+    Sql(path, "CREATE TABLE notlar AS SELECT 'kalsın' AS metin");
+
+    testing::internal::CaptureStderr();
+    Drawing drawing = Drawing::Open(path);
+    EXPECT_EQ(drawing[0].deedArea, 12.5);
+    EXPECT_EQ(drawing.RequireLayer(drawing.Layers()[0].shortName), 0);
+    drawing.Add(PointAt(1, 1, drawing.RequireLayer("PROF"), "12.50 m"));
+    drawing.Save();
+    const Drawing again = Drawing::Open(path);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    EXPECT_EQ(again[0].name, "17");
+    EXPECT_TRUE(again[0].IsClosed());
+    EXPECT_EQ(again[1].name, "12.50 m");
+    EXPECT_EQ(again.Layers()[0].name, longText);
+    EXPECT_THAT(Sql(path, "SELECT code || type || malik FROM objects"), ElementsAre(longText + "arsaAyşe", ""));
+    EXPECT_THAT(Sql(path, "SELECT * FROM notlar"), ElementsAre("kalsın"));
+    EXPECT_THAT(Sql(path, "SELECT srs_id || geometry_type_name FROM gpkg_geometry_columns"),
+                ElementsAre("5255GEOMETRY"));
+    EXPECT_THAT(Sql(path, "SELECT type FROM pragma_table_info('objects') WHERE name = 'shape'"),
+                ElementsAre("GEOMETRY"));
+    EXPECT_THAT(Sql(path, "SELECT count(*) FROM rtree_objects_shape"), ElementsAre("2"));
+    EXPECT_THAT(Sql(path, "PRAGMA integrity_check"), ElementsAre("ok"));
+}
+
+TEST(DrawingFile, ABadFileIsRefusedByName)
+{
+    const std::string good = ReadFile(WriteParcels(2000));
+    const auto holding = [](std::string bytes) {
+        return [=](const std::string& path) { WriteFile(path, bytes); };
+    };
+    const auto after = [&](const char* sql) {
+        return [=](const std::string& path) {
+            WriteFile(path, good);
+            Sql(path, sql);
+        };
+    };
+    const auto with = [](DrawingFile file) { return [=](const std::string& path) { file.Write(path); }; };
+    DrawingFile crowded;
+    for (int layer = 0; layer <= kLayerCount; ++layer)
+        crowded.objects.push_back({.layer = std::to_string(layer)});
+
+    const std::pair<std::function<void(const std::string&)>, const char*> cases[] = {
+        {[](auto&) {}, "bulunamadı"},
+        {[](auto& path) { fs::create_directory(path); }, "dosya değil"},
+        {holding(""), "çizim dosyası değil"},
+        {holding(std::string(5000, 'x')), "çizim dosyası değil"},
+        {[](auto& path) { Sql(path, "CREATE TABLE PARSEL (ADAPARSEL)"); }, "çizim dosyası değil"},
+        {after("ALTER TABLE objects DROP COLUMN layer"), "\"layer\""},
+        {holding(good.substr(0, good.size() / 2)), "bozuk"},
+        {holding(good.substr(0, good.size() - 1)), "bozuk"},
+        {holding(std::string(good).replace(good.size() / 8192 * 4096 + 3, 2, {0, 1})), "bozuk"}, // rows of a page
+        {after("UPDATE objects SET geom = substr(geom, 1, 70) WHERE fid = 1500"), "bozuk"},
+        {with(crowded), "256"},
+        {with({{{"A", Rectangle(kEast, kNorth, INFINITY, 1)}}}), "sonlu"},
+        {with({{{"A", samples::Position{kEast, kNorth, NAN}}}}), "sonlu"},
+        {with({{{"A", samples::Path{{{kEast, kNorth}, {kEast, NAN}}}}}}), "sonlu"},
+        {[&](auto& path) { WriteFile(path, good), WriteFile(path + "-wal", "x"); }, "başka bir program"},
+    };
+    for (int number = 0; const auto& [make, cause] : cases) {
+        const std::string path = InSandbox(std::to_string(number++) + ".mvz");
+        make(path);
+        testing::internal::CaptureStderr();
+        EXPECT_THAT([&] { Drawing::Open(path); }, ThrowsMessage<Error>(AllOf(HasSubstr(path), HasSubstr(cause))));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+}
+
+TEST(DrawingFile, ReadingLeavesNoTrace)
+{
+    const std::string path = WriteParcels(1, "proje/%41 ?#.mvz");
+    for (const char* mode : {"PRAGMA journal_mode = DELETE", "PRAGMA journal_mode = WAL"}) {
+        Sql(path, mode);
+        const std::string before = ReadFile(path);
+        Drawing drawing = Drawing::Open(path);
+        EXPECT_EQ(ReadFile(path), before);
+        EXPECT_EQ(FilesBeside(path).size(), 1);
+
+        drawing.Add(PointAt(0, 0));
+        drawing.Save();
+        EXPECT_EQ(Drawing::Open(path).Count(), drawing.Count());
+        EXPECT_EQ(FilesBeside(path).size(), 1);
+    }
+}
+
+TEST(DrawingFile, AFullDiskLeavesTheOldFileWhole)
+{
+    const std::string path = WriteParcels();
+    const std::string before = ReadFile(path);
+    Drawing drawing = Drawing::Open(path);
+    for (int i = 0; i < 3000; ++i)
+        drawing.Add(PointAt(i, i));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    for (const rlim_t room : {before.size() / 2, before.size() + 30'000}) {
+        const rlimit tight{room, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        EXPECT_THAT([&] { drawing.Save(); }, ThrowsMessage<Error>(HasSubstr(path)));
+        setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_EQ(ReadFile(path), before);
+        EXPECT_THAT(FilesBeside(path), ElementsAre("a.mvz"));
+        EXPECT_TRUE(drawing.Modified());
+    }
+    std::signal(SIGXFSZ, handler);
+
+    drawing.Save();
+    EXPECT_EQ(Drawing::Open(path).Count(), 3001);
+}
+
+TEST(DrawingFile, SavingRespectsWhatElseHappenedToTheFile)
+{
+    const std::string path = WriteParcels();
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(path, InSandbox("bağ.mvz"));
+    Drawing drawing = Drawing::Open(InSandbox("bağ.mvz"));
+    drawing.Save();
+    EXPECT_TRUE(fs::is_symlink(InSandbox("bağ.mvz")));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::remove(path);
+    drawing.SaveAs(path);
+    EXPECT_EQ(Drawing::Open(path)[0].name, "101/0");
+
+    Sql(path, "CREATE TABLE notlar (metin)");
+    EXPECT_THAT([&] { drawing.Save(); }, ThrowsMessage<Error>(HasSubstr("başka bir program")));
+}
+
+TEST(DrawingFile, ANewDrawingKeepsTheOldFileAsABackup)
+{
+    const std::string path = WriteParcels();
+    const std::string before = ReadFile(path);
+    Drawing::Create(path).Save();
+    EXPECT_EQ(Drawing::Open(path).Count(), 0);
+    EXPECT_EQ(ReadFile(InSandbox("proje/a.BAK")), before);
+    EXPECT_THAT(FilesBeside(path), UnorderedElementsAre("a.mvz", "a.BAK"));
+
+    for (const std::string& bad : {std::string(), InSandbox("proje"), InSandbox("yok/a.mvz")})
+        EXPECT_THROW(Drawing::Create(bad), Error) << bad;
+}
+
+} // namespace
+} // namespace mv::test
