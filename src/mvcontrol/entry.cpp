@@ -5,6 +5,8 @@
 #include "mvcontrol/frame/ribbon.h"
 #include "mvcontrol/projectdb/data_module.h"
 #include "mvcontrol/projectdb/object_lists.h"
+#include "mvcontrol/tools/quick_profile.h"
+#include "mvcontrol/tools/road_slope_check.h"
 #include "platform/desktop.h"
 
 #include <optional>
@@ -30,6 +32,7 @@ struct Module {
     Frame frame{platform::CommandLineParameters()};
     TDbOperationList dbOperations;
     TFuncUtilsList funcUtils;
+    QuickProfile quickProfile;
 
     // From ModuleInit to ModuleDone.
     std::optional<TPrepareDevExpressForModule> lookAndFeel;
@@ -57,9 +60,11 @@ void Run(Command command)
         break;
 
     case Command::RemoveDuplicates:
-    case Command::RoadSlopeCheck:
-    case Command::QuickProfile:
         break;
+    case Command::RoadSlopeCheck:
+        return RunRoadSlopeCheck();
+    case Command::QuickProfile:
+        return loaded.value().quickProfile.RunQuickProfile();
     }
 }
 

@@ -25,10 +25,14 @@ std::int32_t GetObjectCount()
 
 void AddTwoPointObject(const TGeoPoint& from, const TGeoPoint& to, std::int32_t layer)
 {
-    constexpr std::int32_t kPlainLine = 0;
     constexpr double kHairline = 0;
     Check(
         MorvatApi().AddObject(Ask(MorvatApi(), &IMorvat::MakeLineRecord, from, to, layer, kPlainLine, kHairline)));
+}
+
+std::uint8_t RequireLayer(const ShortText& name, std::int32_t color, std::int32_t style)
+{
+    return static_cast<std::uint8_t>(Ask(MorvatApi(), &IMorvat::GetLayerNumber, name, color, style));
 }
 
 Ref<IMorvatLayerTable> GetLayerTable()

@@ -10,10 +10,14 @@
 
 namespace mv {
 
+inline constexpr std::int16_t kPlainLine = 0;
+
 // Also the handle that the next object will get.
 std::int32_t GetObjectCount();
 void AddTwoPointObject(const TGeoPoint& from, const TGeoPoint& to, std::int32_t layer);
 
+// The colour and the style count only when the layer has to be created.
+std::uint8_t RequireLayer(const ShortText& name, std::int32_t color, std::int32_t style = kPlainLine);
 Ref<IMorvatLayerTable> GetLayerTable();
 Ref<IPolylineCollection> NewObjectCollection();
 

@@ -106,4 +106,42 @@ inline constexpr TableText kOwnerParcel = "Parsel No";
 
 // The drawing tools
 
+inline constexpr TableText kSaveDrawingTitle = "Saklanacak Mvz Dosyası";
+inline constexpr TableText kSaveDrawingFilter = "Morvat Çizim Dosyaları|*.mvz";
+inline constexpr TableText kNoNewFileName = "Yeni dosyanın adı verilmedi.";
+inline constexpr TableText kFolderScanFailed = "%s dizini tarama işleminde hata";
+inline constexpr TableText kInvalidStartingFolder = "Invalid starting directory";
+inline constexpr TableText kFolderUnreadable = "%s okunamadı: %s";
+inline constexpr TableText kScanningDrawings = "Objeler taranıyor...";
+inline constexpr TableText kScanningFile = "Dosya: %s %d/%d Objeler taranıyor...";
+inline constexpr TableText kScanningFileObject = "Dosya: %d/%d, Obje: %d/%d Objeler taranıyor...";
+inline constexpr TableText kRemovalTitle = "Adları ve Geometrileri aynı olan objeleri ayıklama işlemi";
+inline constexpr TableText kRemovalColumns = "Açıklama|Değer";
+inline constexpr TableText kFilesScanned = "Toplam taranan dosya sayısı|%d";
+inline constexpr TableText kObjectsScanned = "Toplam taranan obje sayısı|%d";
+inline constexpr TableText kObjectsRemoved = "Çıkarılan obje sayısı|%d";
+inline constexpr TableText kObjectsKept = "Toplam kalan obje sayısı|%d";
+inline constexpr TableText kSecondsTaken = "İşlem Süresi (sn)|%d";
+
+inline constexpr TableText kSlopeCheckCaption = "Yolları Kontrol Et";
+inline constexpr TableText kMaxSlope = "Maksimum Eğim";
+inline constexpr TableText kRoadLayerFilter = "Yol Orta Tabaka Süzgeci";
+inline constexpr TableText kMarkLayer = "Sonuç Yol Tabakası";
+inline constexpr TableText kSlopeTextLayer = "Sonuç Yol Eğim Yazı Tabakası";
+inline constexpr TableText kSlopeTextHeight = "Sonuç Yol Eğim Yazı Boyu";
+inline constexpr TableText kSlopeCheckDone = "Yol kontrolü tamamlandı.";
+
+inline constexpr TableText kProfileCaption = "Profil";
+inline constexpr TableText kHorizontalScale = "Yatay Ölçek";
+inline constexpr TableText kVerticalScale = "Düşey Ölçek";
+inline constexpr TableText kElevationTextHeight = "Kot Yazı Boyu";
+inline constexpr TableText kProfileName = "Profil Adı";
+inline constexpr TableText kAlongPoints = "Noktalar Boyunca";
+inline constexpr TableText kInteractive = "Etkileşimli";
+inline constexpr TableText kShowOriginal = "Orijinal Konumu Göster";
+inline constexpr TableText kZeroVerticalScale = "Düşey ölçek sıfır olamaz.";
+inline constexpr TableText kFirstPoint = "1. NOKTA";
+inline constexpr TableText kSecondPoint = "2. NOKTA";
+inline constexpr TableText kPlaceProfile = "Yerleştir";
+
 } // namespace mv::strings

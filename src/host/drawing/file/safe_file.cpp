@@ -36,6 +36,18 @@ fs::path BackupOf(const fs::path& file)
     return isBackup ? file.native() + ".BAK" : platform::ChangeFileExt(file.native(), ".BAK");
 }
 
+// An earlier backup may be the only copy of another drawing, so it makes way as .BAK1, .BAK2, …
+void MoveToBackup(const fs::path& file)
+{
+    const fs::path backup = BackupOf(file);
+    fs::path free = backup;
+    for (int number = 1; fs::exists(fs::symlink_status(free)); ++number)
+        free = backup.native() + std::to_string(number);
+    if (free != backup)
+        Require(std::rename(backup.c_str(), free.c_str()) == 0);
+    Require(std::rename(file.c_str(), backup.c_str()) == 0);
+}
+
 } // namespace
 
 HeldFile::HeldFile(const fs::path& path)
@@ -112,7 +124,7 @@ HeldFile Replacement::Commit(bool keepBackup)
         std::error_code unsupported;
         fs::permissions(Draft(), fs::status(target_).permissions(), unsupported);
         if (keepBackup)
-            Require(std::rename(target_.c_str(), BackupOf(target_).c_str()) == 0);
+            MoveToBackup(target_);
     }
     Require(std::rename(Draft().c_str(), target_.c_str()) == 0);
     return file;

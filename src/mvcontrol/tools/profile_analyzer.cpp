@@ -1,0 +1,129 @@
+#include "mvcontrol/tools/profile_analyzer.h"
+
+#include "mvcontrol/frame/drawing.h"
+#include "mvcontrol/frame/host_access.h"
+#include "mvcontrol/frame/object_scan.h"
+#include "mvcontrol/frame/units.h"
+#include "mvcontrol/lib/plane.h"
+#include "platform/locale.h"
+
+#include <cmath>
+#include <limits>
+
+namespace mv {
+
+namespace {
+
+constexpr std::int32_t kTextColor = 4;
+constexpr double kMarkWidth = 3;
+
+Pline ReadRoadPolyline(const TObjectRec& rec)
+{
+    Pline road;
+    std::int32_t vertexCount = 0;
+    Ask(MorvatApi(), &IMorvat::GetObjectPolyline, rec, *road, kDefaultChordHeight, vertexCount);
+    return road;
+}
+
+double Rise(const TGeoPointZ& p, const TGeoPointZ& q)
+{
+    return std::abs(double{q.Z} - p.Z);
+}
+
+// From the larger height to the next that single precision has: 0.12 mm at 1,100 m.
+double RoundingStep(const TGeoPointZ& p, const TGeoPointZ& q)
+{
+    const float height = std::max(std::abs(p.Z), std::abs(q.Z));
+    return std::nextafter(height, std::numeric_limits<float>::infinity()) - height;
+}
+
+} // namespace
+
+void ProfileAnalyzer::Run()
+{
+    const TLayerSet layers = Ask(*GetLayerTable(), &IMorvatLayerTable::GetLayerSet, params_.LayerFilter);
+    if (layers.Empty()) // which a scan would take for every layer
+        return;
+    for (const TObjectRec& rec : ObjectScan(nullptr, layers, {ObjectKind::Line, ObjectKind::Polyline})) {
+        const Pline road = ReadRoadPolyline(rec);
+        for (const auto& [a, b] : road.Segments()) {
+            Pline profile;
+            AnalyseSegment(a, b, profile);
+        }
+    }
+}
+
+void ProfileAnalyzer::AnalyseSegment(const TGeoPoint& a, const TGeoPoint& b, Pline& profile)
+{
+    SampleSegment(a, b);
+    sampleSorter_.SetSource(samples_);
+    pointSorter_.SetSource(breakPoints_, a, b);
+    for (std::int32_t i = 0; i < samples_.Count(); ++i)
+        PlineAddPointIfNew(profile, Plan(samples_.At(i)));
+    for (std::int32_t i = 1; i < breakPoints_.Count(); ++i)
+        if (const TGeoPointZ p = breakPoints_.At(i - 1), q = breakPoints_.At(i); !SlopeWithinLimit(p, q))
+            DrawProblemSegment(p, q);
+}
+
+void ProfileAnalyzer::SampleSegment(const TGeoPoint& a, const TGeoPoint& b)
+{
+    const auto addEnd = [&](const TGeoPoint& end) {
+        if (const std::optional<float> z = zReader_.GetElevation(end))
+            AddBreakPoint({MakePoint3D(end, *z), PointDistance(a, end)});
+    };
+    samples_.Clear();
+    breakPoints_.Clear();
+    addEnd(a);
+    ForEachCrossing(a, b, TLayerSet::All(), [&](const TerrainPoint& crossing) { AddBreakPoint(crossing); });
+    addEnd(b);
+}
+
+void ProfileAnalyzer::AddBreakPoint(const TerrainPoint& sample)
+{
+    samples_.Add({sample.point.Z, sample.distance});
+    breakPoints_.Add(MakePointZ(Plan(sample.point), 0, sample.point.Z));
+}
+
+double ProfileAnalyzer::SegmentSlope(const TGeoPointZ& p, const TGeoPointZ& q)
+{
+    const double run = PointDistance(Plan(p), Plan(q));
+    return run == 0 ? 0 : Rise(p, q) / run;
+}
+
+// Near a triangle's corner two break points are millimetres apart, and rounding alone makes a steep slope of that.
+bool ProfileAnalyzer::SlopeWithinLimit(const TGeoPointZ& p, const TGeoPointZ& q) const
+{
+    return !params_.CheckSlope || SegmentSlope(p, q) <= params_.MaxSlope ||
+           Rise(p, q) - params_.MaxSlope * PointDistance(Plan(p), Plan(q)) <= RoundingStep(p, q);
+}
+
+void ProfileAnalyzer::DrawProblemSegment(const TGeoPointZ& p, const TGeoPointZ& q)
+{
+    Pline mark;
+    for (const TGeoPointZ& end : {p, q})
+        PlineAddPoint3DIfNew(mark, MakePoint3D(Plan(end), end.Z));
+    if (resultLayerNo_ == kNoLayer)
+        resultLayerNo_ = RequireLayer(params_.ResultLayer, params_.ResultColor);
+    Check(MorvatApi().AddObject(Ask(MorvatApi(), &IMorvat::MakePolylineRecord, ShortText(), /*flags=*/0U,
+                                    /*deedArea=*/0.0, resultLayerNo_, kPlainLine, kMarkWidth, mark.Get())));
+    if (params_.DrawText)
+        DrawSlopeText(p, q);
+}
+
+// In percent, one text height above the middle of the stretch.
+void ProfileAnalyzer::DrawSlopeText(const TGeoPointZ& p, const TGeoPointZ& q)
+{
+    if (textLayerNo_ == kNoLayer) {
+        LoadPrecisions();
+        textLayerNo_ = RequireLayer(params_.TextLayer, kTextColor);
+    }
+    const TGeoPoint from = Plan(p);
+    const TGeoPoint to = Plan(q);
+    const TGeoPoint place = LineOffsetPoint(from, to, PointDistance(from, to) / 2, -params_.TextSize);
+    const ShortText text = platform::FormatFixed(SegmentSlope(p, q) * 100, Precisions().PrecisionSlope);
+    Check(MorvatApi().AddObject(
+        Ask(MorvatApi(), &IMorvat::MakeTextRecord, place, text, kReserved, params_.TextStyle, params_.TextSize,
+            MathAngleDegrees(from, to) * DegToRadFactor, TextAnchor::Centre, textLayerNo_)));
+}
+
+} // namespace mv

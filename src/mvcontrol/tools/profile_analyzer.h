@@ -1,0 +1,55 @@
+// Samples the terrain under the roads of the current drawing, and marks the stretches that are too steep.
+#pragma once
+
+#include "mvcontrol/lib/pline.h"
+#include "mvcontrol/tools/elevation_reader.h"
+#include "mvcontrol/tools/sample_arrays.h"
+#include "mvcontrol/tools/terrain.h"
+
+namespace mv {
+
+struct ProfileAnalyzeParams {
+    double MaxSlope = 0.08; // rise over run
+    bool CheckSlope = true;
+    ShortText ResultLayer = "SORUNLU_YOL";
+    bool DrawResult = true;
+    std::int32_t ResultColor = 4;
+    ShortText LayerFilter = "*"; // of the roads
+    bool DrawText = true;
+    double TextSize = 5;
+    ShortText TextLayer = "SORUNLU_YOLTEXT";
+    std::int32_t TextStyle = 0;
+};
+
+class ProfileAnalyzer {
+public:
+    const ProfileAnalyzeParams& GetParams() const { return params_; }
+    void SetParams(const ProfileAnalyzeParams& params) { params_ = params; }
+
+    // Every segment of the lines and polylines on the layers that match the filter.
+    void Run();
+    // Also appends each sample to `profile`, as the vertex (height, distance from a).
+    void AnalyseSegment(const TGeoPoint& a, const TGeoPoint& b, Pline& profile);
+
+    // Never negative, and 0 between two points on one spot.
+    static double SegmentSlope(const TGeoPointZ& p, const TGeoPointZ& q);
+    bool SlopeWithinLimit(const TGeoPointZ& p, const TGeoPointZ& q) const;
+
+private:
+    void SampleSegment(const TGeoPoint& a, const TGeoPoint& b);
+    void AddBreakPoint(const TerrainPoint& sample);
+    void DrawProblemSegment(const TGeoPointZ& p, const TGeoPointZ& q);
+    void DrawSlopeText(const TGeoPointZ& p, const TGeoPointZ& q);
+
+    ProfileAnalyzeParams params_;
+    ElevationReader zReader_;
+    SampleArray<TProfileSample> samples_;
+    SampleArray<TGeoPointZ> breakPoints_;
+    TSortCoor sampleSorter_;
+    TSortGCoor pointSorter_;
+    // A check that finds nothing leaves no layer behind.
+    std::int32_t resultLayerNo_ = kNoLayer;
+    std::int32_t textLayerNo_ = kNoLayer;
+};
+
+} // namespace mv

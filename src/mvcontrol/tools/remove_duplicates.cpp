@@ -1,0 +1,119 @@
+#include "mvcontrol/tools/remove_duplicates.h"
+
+#include "mvcontrol/frame/dialogs.h"
+#include "mvcontrol/frame/host_access.h"
+#include "mvcontrol/frame/utility_library.h"
+#include "mvcontrol/lib/text.h"
+#include "mvcontrol/tools/drawing_files.h"
+#include "mvcontrol/tools/source_file.h"
+#include "platform/paths.h"
+#include "platform/system.h"
+
+namespace mv {
+
+namespace {
+
+constexpr std::int32_t kObjectsPerProgressStep = 10;
+
+void SaveDrawing()
+{
+    Ask(MorvatApi(), &IMorvat::RunHostCommand, kSaveCommand);
+}
+
+// Saving at once shows a target that cannot be written before the work is done.
+void OpenTarget(const ShortText& newFile)
+{
+    Check(MorvatApi().NewDrawingFile(DrawingKind::Standard, newFile.Wide()));
+    SaveDrawing();
+}
+
+} // namespace
+
+bool TMvRemoveDuplObj::Run(const TRemoveDuplOptions& options)
+{
+    if (options.NewFile.empty())
+        throw Error(strings::kNoNewFileName());
+    startTick_ = platform::TickCount();
+    bool scanned = false;
+    if (ListFiles(options.Folder, options.SubDirs)) {
+        OpenTarget(options.NewFile);
+        scanned = CopyFiles(options.NewFile.Utf8(), options.TypeSet);
+    }
+    endTick_ = platform::TickCount();
+    return scanned;
+}
+
+bool TMvRemoveDuplObj::ListFiles(const ShortText& folder, bool subDirs)
+{
+    const std::string dir = ExcludeTrailingBackslashes(folder).Utf8();
+    ShowingFailure(strings::kFolderScanFailed(dir), [&] { fileList_ = ListDrawingFiles(dir, subDirs); });
+    return !fileList_.empty();
+}
+
+bool TMvRemoveDuplObj::CopyFiles(const std::string& newFile, ObjectTypes types)
+{
+    const auto fileCount = static_cast<std::int32_t>(fileList_.size());
+    Progress progress(fileCount - 1, true, strings::kScanningDrawings());
+    bool scanned = false;
+    for (std::int32_t number = 1; number <= fileCount; ++number) {
+        const std::filesystem::path& path = fileList_[number - 1];
+        if (!std::filesystem::exists(path) || platform::SameFile(path.native(), newFile))
+            continue;
+        progress.Step(number, strings::kScanningFile(path.native(), number, fileCount));
+        SourceFile source(path, types);
+        CopyObjects(source, !scanned, number, progress);
+        scanned = true;
+    }
+    SaveDrawing();
+    return scanned;
+}
+
+void TMvRemoveDuplObj::CopyObjects(SourceFile& source, bool keepAll, std::int32_t fileNumber, Progress& progress)
+{
+    const std::int32_t count = source.Count();
+    scannedCount_ += count;
+    progress.SetSecondMax(count - 1);
+    Pline geometry;
+    for (std::int32_t index = 0; index < count; ++index) {
+        if (index % kObjectsPerProgressStep == 0)
+            progress.Step(fileNumber,
+                          strings::kScanningFileObject(fileNumber, fileList_.size(), index + 1, count));
+        const TObjectRec rec = source.Read(index, geometry);
+        if (keepAll || writtenIndex_.FindWrittenObject(rec, geometry) == kNoHandle)
+            WriteTargetObject(source, rec, geometry);
+        else
+            ++removedCount_;
+    }
+}
+
+void TMvRemoveDuplObj::WriteTargetObject(SourceFile& source, TObjectRec rec, const Pline& geometry)
+{
+    rec.Layer = source.TargetLayer(rec.Layer);
+    writtenIndex_.AddIndexEntry(Ask(MorvatApi(), &IMorvat::WriteObject, rec, geometry.Get()), rec, geometry);
+}
+
+void TMvRemoveDuplObj::ShowReport() const
+{
+    const auto viewer = Ask(*GetDialogFactory(), &IMorvatDialogFactory::NewFormattedListViewer);
+    Check(viewer->SetTitle(strings::kRemovalTitle()));
+    Check(viewer->SetColumns(strings::kRemovalColumns()));
+    Check(viewer->SetSeparator("|"));
+    for (const std::string& line :
+         {strings::kFilesScanned(fileList_.size()), strings::kObjectsScanned(scannedCount_),
+          strings::kObjectsRemoved(removedCount_), strings::kObjectsKept(scannedCount_ - removedCount_),
+          strings::kSecondsTaken((endTick_ - startTick_) / 1000)})
+        Check(viewer->AddLine(line));
+    Check(viewer->Show());
+}
+
+void RunRemoveDuplicates()
+{
+    TRemoveDuplOptions options;
+    if (!TMvRemoveDuplObj::Execute(options))
+        return;
+    TMvRemoveDuplObj removal;
+    removal.Run(options);
+    removal.ShowReport();
+}
+
+} // namespace mv
