@@ -30,7 +30,7 @@ bool CreateJetDatabase(const ShortText& fileName, const ShortText& password, int
 
 void OpenTableSchema(const platform::Connection& connection, platform::Dataset& dataset);
 
-// All rows and columns of a table. The names are the module's own constants, and are not quoted.
+// All rows and columns of a table. The names go into the SQL as they stand: quote one that comes from outside.
 void OpenTable(platform::Dataset& dataset, std::string_view table);
 void OpenTableOrdered(platform::Dataset& dataset, std::string_view table, std::string_view orderField);
 

@@ -93,12 +93,25 @@ inline constexpr TableText kOwnerShareData = "Hisse Bilgileri";
 inline constexpr TableText kOwnerOtherData = "Ek Bilgiler";
 inline constexpr TableText kOwnerMale = "E";
 inline constexpr TableText kOwnerFemale = "K";
-inline constexpr TableText kOwnerDeleteQuestion = "Kayıt silinsin mi?";
 inline constexpr TableText kOwnerCitizenNumber = "Tc Kimlik No";
 inline constexpr TableText kOwnerFirstName = "Adı";
 inline constexpr TableText kOwnerSurname = "Soyadı";
 inline constexpr TableText kOwnerFatherName = "Baba Adı";
 inline constexpr TableText kOwnerParcel = "Parsel No";
+
+inline constexpr TableText kNavigatorFirst = "İlk kayıt";
+inline constexpr TableText kNavigatorPrior = "Önceki kayıt";
+inline constexpr TableText kNavigatorNext = "Sonraki kayıt";
+inline constexpr TableText kNavigatorLast = "Son kayıt";
+inline constexpr TableText kNavigatorInsert = "Kayıt ekle";
+inline constexpr TableText kNavigatorDelete = "Kaydı sil";
+inline constexpr TableText kNavigatorEdit = "Kaydı düzenle";
+inline constexpr TableText kNavigatorPost = "Değişikliği kaydet";
+inline constexpr TableText kNavigatorCancel = "Değişiklikten vazgeç";
+inline constexpr TableText kNavigatorRefresh = "Yenile";
+inline constexpr TableText kNavigatorDeleteQuestion = "Kayıt silinsin mi?";
+inline constexpr TableText kNavigatorYes = "Evet";
+inline constexpr TableText kNavigatorNo = "Hayır";
 
 // The data check
 

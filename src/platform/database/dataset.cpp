@@ -97,6 +97,15 @@ void Dataset::Requery()
     Open();
 }
 
+void Dataset::Refresh()
+{
+    CheckBrowseMode();
+    const auto bookmark = GetBookmark();
+    Requery();
+    if (bookmark)
+        GotoBookmark(*bookmark);
+}
+
 std::size_t Dataset::RecordCount()
 {
     return Active() ? Rows().size() + (state_ == State::Insert) : 0;

@@ -69,6 +69,8 @@ public:
     void Close();
     // Reads the rows anew and stands on the first.
     void Requery();
+    // The same, but stays on the current row while that exists.
+    void Refresh();
 
     bool Active() const { return GetState() != State::Inactive; }
     State GetState() const { return session_.expired() ? State::Inactive : state_; }
@@ -91,9 +93,10 @@ public:
     std::optional<Bookmark> GetBookmark();
     bool GotoBookmark(Bookmark bookmark);
 
-    // Names are case-blind; FieldByName throws for a missing one.
+    // Names are case-blind. For a missing one the two Find give nothing, and the others throw.
     const std::vector<FieldDef>& FieldDefs() const;
     std::optional<std::size_t> FindColumn(std::string_view name) const;
+    std::size_t ColumnOf(std::string_view name) const;
     std::optional<Field> FindField(std::string_view name);
     Field FieldByName(std::string_view name);
     // Of any row, counted from 0, without moving to it. Good until the next call.
@@ -120,7 +123,6 @@ private:
     void RequireActive() const;
     Session& OpenSession() const;
     std::vector<Row>& Rows();
-    std::size_t ColumnOf(std::string_view name) const;
     void SetValue(std::size_t column, Value value);
 
     Connection& connection_;

@@ -1,0 +1,29 @@
+// Which rows the owner editor has. The host's data dictionary decides.
+#pragma once
+
+#include "platform/database/dataset.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mv {
+
+struct OwnerGridRow {
+    struct Choice {
+        platform::Value value;
+        std::string text;
+    };
+
+    std::string caption;
+    // Of the owner dataset; a category's heading has none.
+    std::optional<std::size_t> column;
+    // Set when the value is picked from a list rather than typed.
+    std::optional<std::vector<Choice>> choices;
+};
+
+// The datasets are open. Throws when the database lacks a table or a column that the dictionary names.
+std::vector<OwnerGridRow> BuildOwnerGrid(platform::Connection& connection, const platform::Dataset& owners,
+                                         platform::Dataset& ownerTypes);
+
+} // namespace mv

@@ -1,0 +1,153 @@
+#include "owner_fixture.h"
+
+#include "mvcontrol/frame/settings.h"
+#include "mvcontrol/projectdb/share_check.h"
+#include "platform/paths.h"
+
+namespace mv::test {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class ParcelList final : public Implements<IRolvexStringList> {
+public:
+    explicit ParcelList(Texts lines) : lines_(std::move(lines)) {}
+
+    Status Count(std::int32_t& count) noexcept override
+    {
+        return Guard([&] { count = static_cast<std::int32_t>(lines_.size()); });
+    }
+    Status Item(std::int32_t index, WideString& text) noexcept override
+    {
+        return Guard([&] { text = ToWide(lines_.at(index)); });
+    }
+
+private:
+    Texts lines_;
+};
+
+Texts LinesOf(const Ref<IMorvatReportList>& report)
+{
+    Texts lines;
+    for (int i = 0; i < Ask(*report, &IMorvatReportList::Count); ++i)
+        lines.push_back(ToUtf8(Ask(*report, &IMorvatReportList::Item, i)));
+    return lines;
+}
+
+using Owners = OwnerFixture;
+
+TEST_F(Owners, OnlyMissingTablesAreCreated)
+{
+    Insert("('1/1', 'Işıl', 1, 1)");
+    db.Execute("DROP TABLE LOOKUP_MALIK_TIP");
+    service->CloseDatabase();
+    EXPECT_FALSE(service->OpenDatabase());
+
+    db.Execute("CREATE VIEW LOOKUP_MALIK_TIP AS SELECT 1");
+    EXPECT_FALSE(service->CreateDatabase());
+    EXPECT_THAT(messages.Take(), ElementsAre(StartsWith("2\tTMorvatMalikUtils.CreateDatabase LOOKUP_MALIK_TIP")));
+
+    db.Execute("DROP VIEW LOOKUP_MALIK_TIP");
+    EXPECT_TRUE(service->OpenParcelOwners("1/1", ""));
+    EXPECT_TRUE(service->ExecuteSQL(u"UPDATE MALIK SET ADI = ADI || '!'"));
+    EXPECT_FALSE(service->ExecuteSQL(u"UPDATE YOK SET A = 1"));
+    EXPECT_THAT(Stored("ADI"), ElementsAre("Işıl!"));
+}
+
+TEST_F(Owners, AForeignFileIsReportedAndLeftAlone)
+{
+    service->CloseDatabase();
+    const std::string letter(600, 'x');
+    platform::WriteFile(file, letter);
+    EXPECT_FALSE(service->OpenParcelOwners("1/1", ""));
+    EXPECT_THAT(LinesOf(service->CheckShares("")), IsEmpty());
+    EXPECT_THAT(messages.Take(), AllOf(testing::SizeIs(2), testing::Each(HasSubstr("veritabanı değil"))));
+    EXPECT_THROW(service->CheckSharesOrThrow(""), Error);
+    EXPECT_EQ(platform::ReadFile(file), letter);
+}
+
+TEST_F(Owners, EveryNewServiceResetsTheShareCorrection)
+{
+    CreateModuleIni().WriteString("Rolvex5", "HisseCor", "50");
+    MakeRef<TMorvatMalikUtils>("x");
+    EXPECT_EQ(CreateModuleIni().ReadString("Rolvex5", "HisseCor", ""), "100");
+}
+
+TEST_F(Owners, ACopyKeepsEveryColumn)
+{
+    db.Execute("INSERT INTO MALIK VALUES (7, '1/a', 'İ''ş', 's', 'b', 'K', 2, 3, 'tc', 'vd', 'vn', 'dy', "
+               "'1961-04-23', 'not', 41, 42, 43, 44, 45, 46, 0.5, 'ner')");
+    Insert("('2/1', 'Başkası', 1, 1)");
+    EXPECT_EQ(service->GetOwnersOfParcel("", 0)->GetCount(), 2);
+    EXPECT_EQ(service->GetOwnersOfParcel("1/A", 0)->GetCount(), 1);
+    EXPECT_EQ(service->GetOwnersOfParcel("' OR ''='", 0)->GetCount(), 0);
+    EXPECT_EQ(service->GetOwnersOfObject("41 OR 1", 0)->GetCount(), 0);
+    EXPECT_THAT(messages.Take(), ElementsAre(StartsWith("2\tMalik tablosu açılamadı.")));
+
+    EXPECT_TRUE(service->CopyOwners(service->NewOwnerList().Get(), "9/9"));
+    EXPECT_TRUE(service->CopyOwners(service->GetOwnersOfObject("41", 0).Get(), "9/9"));
+    EXPECT_THAT(Stored("*", "MALIKID > 8"),
+                ElementsAre("9|9/9|İ'ş|s|b|K|2|3|tc|vd|vn|dy|1961-04-23 00:00:00|not|-1|42|43|44|7|46|0.5|ner"));
+}
+
+TEST_F(Owners, ASplitWritesAllItsRowsOrNone)
+{
+    Insert("('1/1', 'A', 1, 3), ('1/1', 'B', 2, 3)");
+    const auto owners = service->GetOwnersOfParcel("1/1", 0);
+    const auto split = [&](Texts lines) { return service->SplitOwners(owners.Get(), MakeRef<ParcelList>(lines).Get(), 0); };
+    EXPECT_FALSE(split({"1/1", "1/2"}));
+    EXPECT_FALSE(split({"1/1", "1/2", "12345/67890"}));
+    EXPECT_THAT(messages.Take(), ElementsAre(AllOf(StartsWith("2\tMalik ayırma"), HasSubstr("ADAPARSEL"))));
+    EXPECT_TRUE(split({"1/1=9", "1/2=4", "1/3"}));
+    EXPECT_THAT(Stored("ADAPARSEL, ADI, HISSEN, KIMDEN, NEREDEN", "MALIKID > 2"),
+                ElementsAre("1/2|A|1|1|1/1", "1/2|B|2|2|1/1", "1/3|A|1|1|1/1", "1/3|B|2|2|1/1"));
+}
+
+TEST_F(Owners, AFailedMergeCanBeTriedAgain)
+{
+    Insert("('1/1', 'A', 1, 1), ('1/2', 'B', 1, 1)");
+    const auto owners = service->GetOwnersOfParcel("1/1", 100);
+    owners->Add(service->GetOwnersOfParcel("1/2", 300)->First());
+
+    db.Execute("CREATE TRIGGER T BEFORE INSERT ON MALIK WHEN new.ADI = 'B' BEGIN SELECT raise(ABORT, 'x'); END");
+    EXPECT_FALSE(service->MergeOwners(owners.Get(), "1/3", 400, false));
+    EXPECT_THAT(messages.Take(), ElementsAre(StartsWith("2\tMalik birleştirme işleminde")));
+    db.Execute("DROP TRIGGER T");
+    EXPECT_TRUE(service->MergeOwners(owners.Get(), "1/3", 400, false));
+    EXPECT_THAT(Stored("ADAPARSEL, HISSEN, HISSED, KIMDEN, NEREDEN", "MALIKID > 2"),
+                ElementsAre("1/3|1|4|1|1/1", "1/3|3|4|2|1/2"));
+}
+
+TEST_F(Owners, TheShareCheckGivesALineForEachParcel)
+{
+    EXPECT_THAT(LinesOf(service->CheckShares("")), IsEmpty());
+    Insert("('2/ş', 'A', 1, 2), ('1/1', 'B', 1, 3), ('2/ş', 'C', 1, 4), ('1/1', 'D', 2, 3), ('1/1', 'E', 1, 0), "
+           "('3/1', 'F', NULL, NULL)");
+    const Texts lines = LinesOf(service->CheckShares(""));
+    ASSERT_THAT(lines, ElementsAre("1/1            : TAMAM ", "2/ş            : toplam hisse      0.75000",
+                                   "3/1            : toplam hisse      0.00000"));
+    EXPECT_THAT(LinesOf(service->CheckShares("2/ş")), ElementsAre(lines[1]));
+    EXPECT_EQ(ParcelKeyOfShareLine(lines[1]), "2/ş");
+}
+
+TEST_F(Owners, AListIgnoresPlacesThatItLacks)
+{
+    const auto list = service->NewOwnerList();
+    const auto a = service->NewOwner({}), b = service->NewOwner({});
+    EXPECT_FALSE(list->Last());
+    list->Add(a);
+    list->Insert(0, b);
+    list->Insert(3, b);
+    list->Exchange(0, 2);
+    list->Delete(-1);
+    EXPECT_EQ(list->Remove(a), 1);
+    EXPECT_EQ(list->Remove(a), -1);
+    EXPECT_EQ(list->GetCount(), 1);
+}
+
+} // namespace
+} // namespace mv::test
