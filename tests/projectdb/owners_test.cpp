@@ -98,7 +98,9 @@ TEST_F(Owners, ASplitWritesAllItsRowsOrNone)
 {
     Insert("('1/1', 'A', 1, 3), ('1/1', 'B', 2, 3)");
     const auto owners = service->GetOwnersOfParcel("1/1", 0);
-    const auto split = [&](Texts lines) { return service->SplitOwners(owners.Get(), MakeRef<ParcelList>(lines).Get(), 0); };
+    const auto split = [&](Texts lines) {
+        return service->SplitOwners(owners.Get(), MakeRef<ParcelList>(lines).Get(), 0);
+    };
     EXPECT_FALSE(split({"1/1", "1/2"}));
     EXPECT_FALSE(split({"1/1", "1/2", "12345/67890"}));
     EXPECT_THAT(messages.Take(), ElementsAre(AllOf(StartsWith("2\tMalik ayırma"), HasSubstr("ADAPARSEL"))));

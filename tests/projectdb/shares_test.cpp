@@ -12,7 +12,11 @@ using Shares = ModuleTest;
 TMalikRecord Owner(long double numerator, long double denominator, double weight = 0, const char* name = "",
                    const char* citizenNumber = "")
 {
-    return {.ADI = name, .HISSEN = numerator, .HISSED = denominator, .TCKIMLIK = citizenNumber, .MALIKTIP = 1,
+    return {.ADI = name,
+            .HISSEN = numerator,
+            .HISSED = denominator,
+            .TCKIMLIK = citizenNumber,
+            .MALIKTIP = 1,
             .Weight = weight};
 }
 
@@ -75,7 +79,8 @@ TEST_F(Shares, Merges)
         ReplaceOwners(*list, owners);
         EXPECT_EQ(merge(list.Get(), area, 100), expected != nullptr);
         EXPECT_EQ(SharesOf(RecordsOf(*list)), expected ? expected : SharesOf(owners));
-        EXPECT_THAT(messages.Take(), testing::Contains(testing::HasSubstr("hisse hesaplama")).Times(expected ? 0 : 1));
+        EXPECT_THAT(messages.Take(),
+                    testing::Contains(testing::HasSubstr("hisse hesaplama")).Times(expected ? 0 : 1));
     }
 }
 

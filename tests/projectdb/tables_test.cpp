@@ -47,9 +47,10 @@ TEST_F(Tables, TheBuilderMakesAWholeTableOrNone)
     table.AddPrimaryKey("ID");
     table.AddIndex("A", false, "DESCR;N DESC");
     table.AddIndex("B", true, "N");
-    EXPECT_THAT(table.Statements(),
-                ElementsAre("CREATE TABLE T ( ID COUNTER NOT NULL, DESCR VARCHAR(50), N LONG NOT NULL, PRIMARY KEY (ID) )",
-                            "CREATE INDEX A ON T (DESCR,N DESC)", "CREATE UNIQUE INDEX B ON T (N)"));
+    EXPECT_THAT(
+        table.Statements(),
+        ElementsAre("CREATE TABLE T ( ID COUNTER NOT NULL, DESCR VARCHAR(50), N LONG NOT NULL, PRIMARY KEY (ID) )",
+                    "CREATE INDEX A ON T (DESCR,N DESC)", "CREATE UNIQUE INDEX B ON T (N)"));
     EXPECT_TRUE(table.CreateTable());
     EXPECT_FALSE(table.CreateTable());
     EXPECT_TRUE(table.DropTable());
@@ -90,9 +91,10 @@ TEST_F(Tables, ARowIsAddedFromLinesOrNotAtAll)
     EXPECT_EQ(TdmMap::NewTableObject(parcels, "OBJECTID", {"ADAPARSEL=yarım", "YOK=1"}), "");
     EXPECT_THAT(user.reportErrors, ElementsAre("Yeni obje tabloya eklenirken hata oluştu. "));
 
-    EXPECT_EQ(TdmMap::NewTableObject(parcels, "OBJECTID",
-                                     {"OBJECTID=9", "ADAPARSEL=a=b", "adaparsel=c", "ALAN=12,500", "PARSELDURUM=~"}),
-              "2");
+    EXPECT_EQ(
+        TdmMap::NewTableObject(parcels, "OBJECTID",
+                               {"OBJECTID=9", "ADAPARSEL=a=b", "adaparsel=c", "ALAN=12,500", "PARSELDURUM=~"}),
+        "2");
     EXPECT_EQ(parcels.FieldByName("ADAPARSEL").AsString(), "a=b");
     EXPECT_EQ(parcels.FieldByName("ALAN").Get(), platform::Value(12.5));
     EXPECT_TRUE(parcels.FieldByName("PARSELDURUM").IsNull());

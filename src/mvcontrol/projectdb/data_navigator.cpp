@@ -57,8 +57,10 @@ constexpr Button kButtons[] = {
     {"btnInsert", "+", strings::kNavigatorInsert, Always, [](Dataset& rows) { rows.Append(); }},
     {"btnDelete", "−", strings::kNavigatorDelete, HasRow, [](Dataset& rows) { rows.Delete(); }, Manner::AsksFirst},
     {"btnEdit", "✎", strings::kNavigatorEdit, HasRow, [](Dataset& rows) { rows.Edit(); }},
-    {"btnPost", "✓", strings::kNavigatorPost, Always, [](Dataset& rows) { rows.Editing() ? rows.Post() : void(); }},
-    {"btnCancelEdit", "✕", strings::kNavigatorCancel, Always, [](Dataset& rows) { rows.Cancel(); }, Manner::DropsTyping},
+    {"btnPost", "✓", strings::kNavigatorPost, Always,
+     [](Dataset& rows) { rows.Editing() ? rows.Post() : void(); }},
+    {"btnCancelEdit", "✕", strings::kNavigatorCancel, Always, [](Dataset& rows) { rows.Cancel(); },
+     Manner::DropsTyping},
     {"btnRefresh", "↻", strings::kNavigatorRefresh, Always, [](Dataset& rows) { rows.Refresh(); }},
 };
 

@@ -23,7 +23,8 @@ OwnerCellEditors::OwnerCellEditors(OwnerGridModel& model, Enter enter)
     : QStyledItemDelegate(&model), model_(model), enter_(std::move(enter))
 {}
 
-QWidget* OwnerCellEditors::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+QWidget* OwnerCellEditors::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                        const QModelIndex& index) const
 {
     const auto& choices = model_.Row(index.row()).choices;
     QWidget* editor = choices ? NewList(parent, *choices) : new QLineEdit(parent);

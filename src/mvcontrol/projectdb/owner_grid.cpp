@@ -123,7 +123,8 @@ QModelIndex OwnerGrid::FieldAfter(const QModelIndex& cell, int step) const
     if (!cell.isValid())
         return cell;
     const int rows = model_->rowCount();
-    for (int at = cell.column() * rows + cell.row() + step; at >= 0 && at < rows * model_->columnCount(); at += step)
+    for (int at = cell.column() * rows + cell.row() + step; at >= 0 && at < rows * model_->columnCount();
+         at += step)
         if (model_->Row(at % rows).column)
             return model_->index(at % rows, at / rows);
     return cell;

@@ -15,11 +15,13 @@ namespace {
 using Choices = std::vector<OwnerGridRow::Choice>;
 
 enum Category { kPersonal, kShare, kOther };
-constexpr TableText kHeadings[] = {strings::kOwnerPersonalData, strings::kOwnerShareData, strings::kOwnerOtherData};
+constexpr TableText kHeadings[] = {strings::kOwnerPersonalData, strings::kOwnerShareData,
+                                   strings::kOwnerOtherData};
 
 Category CategoryOf(std::string_view column)
 {
-    constexpr std::string_view kPersonalColumns[] = {"TCKIMLIK", "ADI", "SOYADI", "BABAADI", "CINSIYETI", "MALIKTIP"};
+    constexpr std::string_view kPersonalColumns[] = {"TCKIMLIK", "ADI",       "SOYADI",
+                                                     "BABAADI",  "CINSIYETI", "MALIKTIP"};
     if (std::ranges::count(kPersonalColumns, column) > 0)
         return kPersonal;
     return column == "HISSEN" || column == "HISSED" ? kShare : kOther;
@@ -70,7 +72,8 @@ std::vector<Ref<IDataColumn>> EditedColumns()
     std::vector<Ref<IDataColumn>> edited;
     const auto table = FindDataTable(kOwnerTable);
     const auto columns = table ? Ask(*table, &IDataTable::GetColumns) : nullptr;
-    for (std::int32_t i = 0, count = columns ? Ask(*columns, &IDataColumnCollection::GetCount) : 0; i < count; ++i) {
+    for (std::int32_t i = 0, count = columns ? Ask(*columns, &IDataColumnCollection::GetCount) : 0; i < count;
+         ++i) {
         const auto column = Ask(*columns, &IDataColumnCollection::GetItem, i);
         if (const TFieldType type = Ask(*column, &IDataColumn::GetDataType); type != ftAutoInc && type != ftBlob)
             edited.push_back(column);
@@ -80,7 +83,8 @@ std::vector<Ref<IDataColumn>> EditedColumns()
 
 } // namespace
 
-std::vector<OwnerGridRow> BuildOwnerGrid(platform::Connection& connection, const Dataset& owners, Dataset& ownerTypes)
+std::vector<OwnerGridRow> BuildOwnerGrid(platform::Connection& connection, const Dataset& owners,
+                                         Dataset& ownerTypes)
 {
     if (!HasIKDataSource())
         return {};
