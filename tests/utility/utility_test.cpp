@@ -181,7 +181,7 @@ TEST_F(Utility, FormattedListIsCutIntoColumnsAndPrintsToPdf)
         In<QPushButton>(dialog, "pdf").click();
     });
     Check(viewer->Print());
-    EXPECT_THAT(platform::ReadFile(InSandbox("liste.pdf")), testing::ContainsRegex("/Count [23]"));
+    EXPECT_NE(platform::ReadFile(InSandbox("liste.pdf")).find("/Count 3"), std::string::npos) << "three pages";
 }
 
 TEST_F(Utility, FileDialogMatchesMasksInAnyCaseAndAddsTheExtension)

@@ -114,6 +114,7 @@ void Steps::Set(const QStringList& arguments)
     auto* box = qobject_cast<QCheckBox*>(&control);
     if (!box)
         return Press(Find<QRadioButton>(control, value));
+    Touch(*box);
     if (box->isChecked() != OnOrOff(value))
         Press(*box);
 }

@@ -33,7 +33,7 @@ void DrawingPicture::Paint(QPainter& painter, const Viewport& viewport)
         Begin(viewport, painter.device()->devicePixelRatio());
         DrawSlice();
     }
-    painter.fillRect(QRect({}, viewport.size), kPaperColor);
+    painter.fillRect(QRect({}, viewport.size), kBackground);
     if (!shown_)
         return;
     const TDoubleRect area = shown_->viewport.Area();
@@ -68,7 +68,7 @@ void DrawingPicture::Begin(const Viewport& viewport, double pixelRatio)
 {
     next_ = {viewport, revision_, QImage(viewport.size * pixelRatio, QImage::Format_RGB32)};
     next_->image.setDevicePixelRatio(pixelRatio);
-    next_->image.fill(kPaperColor);
+    next_->image.fill(kBackground);
     const TDoubleRect area = Grown(viewport.Area(), kTextReach * viewport.metresPerPixel);
     drawing_.Find({&area}, handles_);
     drawn_ = 0;

@@ -33,6 +33,7 @@ public:
     ~MainWindow() override;
 
     Host& GetHost() { return host_; }
+    UserInterface& Services() { return services_; }
     DrawingView& View() const { return *view_; }
     StatusReport& Report() const { return *report_; }
     bool IsBusy() const;

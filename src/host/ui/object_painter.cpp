@@ -8,11 +8,11 @@ namespace mv::host {
 
 namespace {
 
-constexpr QRgb kPalette[] = {0x202020, 0xD32F2F, 0xB8860B, 0x2E7D32, 0x00838F, 0x1E50C8, 0xAD2BAD, 0x303438,
-                             0x808080, 0xE86A5A, 0xE07B00, 0x66A030, 0x2AA7B8, 0x5C8DE0, 0x8D5A2B, 0x9AA0A6};
+constexpr QRgb kPalette[] = {0xD8DCE0, 0xFF5449, 0xFFD83D, 0x5BD65F, 0x3ED8E6, 0x5C9BFF, 0xEE6BEE, 0xF2F2F2,
+                             0x8A9099, 0xFF9C8F, 0xFFA02E, 0xB4E07A, 0x2AA7B8, 0xA9C7FF, 0xC08A55, 0xBFC4CA};
 constexpr Qt::PenStyle kLineStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
                                         Qt::DashDotDotLine};
-constexpr int kLightestGray = 190;
+constexpr int kLeastLightness = 90;
 
 // In pixels.
 constexpr double kMargin = 16;
@@ -83,7 +83,9 @@ QRgb ScreenColor(std::int32_t color)
     if (color < std::ssize(kPalette))
         return QColor(kPalette[std::max(color, 0)]).rgb();
     const QColor given(color & 0xFF, color >> 8 & 0xFF, color >> 16 & 0xFF);
-    return (qGray(given.rgb()) > kLightestGray ? given.darker(150) : given).rgb();
+    if (given.lightness() >= kLeastLightness)
+        return given.rgb();
+    return QColor::fromHsl(given.hslHue(), given.hslSaturation(), 2 * kLeastLightness - given.lightness()).rgb();
 }
 
 ObjectPainter::ObjectPainter(QPainter& painter, const Drawing& drawing, const Viewport& viewport)

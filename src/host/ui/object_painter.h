@@ -10,9 +10,9 @@
 
 namespace mv::host {
 
-inline constexpr QRgb kPaperColor = 0xFFFCFCFA;
+inline constexpr QRgb kBackground = 0xFF1B1F24;
 
-// A layer's colour, made dark enough to be read on the paper.
+// A layer's colour, made light enough to be seen on the background.
 QRgb ScreenColor(std::int32_t color);
 
 struct Stroke {

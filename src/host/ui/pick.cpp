@@ -4,8 +4,8 @@ namespace mv::host {
 
 namespace {
 
-constexpr Stroke kBand{0xFF0A64D8, 2, Qt::DashLine};
-constexpr Stroke kCarried{0xFF0A64D8};
+constexpr Stroke kBand{0xFF4FC3FF, 2, Qt::DashLine};
+constexpr Stroke kCarried{0xFF4FC3FF};
 
 std::vector<TGeoPoint> Outline(std::vector<TGeoPoint> points)
 {

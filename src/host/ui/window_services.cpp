@@ -15,8 +15,8 @@ namespace mv::host {
 
 namespace {
 
-constexpr QRgb kHighlightColor = 0xFFE6007E;
-constexpr QRgb kTemporaryColor = 0xFF0A64D8;
+constexpr QRgb kHighlightColor = 0xFFFF3DA8;
+constexpr QRgb kTemporaryColor = 0xFF4FC3FF;
 
 constexpr char kPointInstructions[] = "Çizimde bir noktaya tıklayın.";
 constexpr char kRegionInstructions[] = "Köşelere tıklayın (iki köşe: dikdörtgen); çift tık ya da Enter bitirir.";
