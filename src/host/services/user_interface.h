@@ -16,7 +16,7 @@ namespace mv::host {
 struct Ribbon {
     std::string file;
     std::string name;
-    // Runs the module's command of that index. Not to be called after Host::DropModule.
+    // Runs the module's command of that index. After Host::DropModule it does nothing.
     std::function<void(std::int32_t command)> execute;
 };
 
