@@ -1,6 +1,7 @@
 #include "mvcontrol/lib/profile_file.h"
 
 #include "mvcontrol/lib/files.h"
+#include "mvcontrol/lib/text.h"
 #include "platform/paths.h"
 #include "sdk/short_string.h"
 
@@ -11,12 +12,6 @@
 namespace mv {
 
 namespace {
-
-std::string_view Trimmed(std::string_view text)
-{
-    text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
-    return text.substr(0, text.find_last_not_of(" \t") + 1);
-}
 
 std::optional<std::string_view> Heading(std::string_view line)
 {

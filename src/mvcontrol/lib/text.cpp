@@ -125,6 +125,12 @@ ShortText SplitFirst(ShortText& text, const ShortText& delimiter)
     return halves.right;
 }
 
+std::string_view Trimmed(std::string_view text)
+{
+    text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+    return text.substr(0, text.find_last_not_of(" \t") + 1);
+}
+
 ShortText CopyMax(const ShortText& text, std::size_t limit)
 {
     return limit == 0 ? text : ShortText::FromBytes(text.Bytes().substr(0, limit));

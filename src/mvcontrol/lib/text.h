@@ -36,6 +36,8 @@ ShortText NextToken(ShortText& text, const ShortText& delimiter);
 // Returns the right half and leaves the left one in `text`.
 ShortText SplitFirst(ShortText& text, const ShortText& delimiter);
 
+// Without the blanks and tabs at both ends.
+std::string_view Trimmed(std::string_view text);
 // A limit of 0 is no limit.
 ShortText CopyMax(const ShortText& text, std::size_t limit);
 // Also the occurrences that a deletion creates.

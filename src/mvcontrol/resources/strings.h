@@ -64,6 +64,19 @@ inline constexpr TableText kNoXmlParser =
 
 // The controls
 
+inline constexpr TableText kOk = "Tamam";
+inline constexpr TableText kCancel = "İptal";
+inline constexpr TableText kHelp = "Yardım";
+
+inline constexpr TableText kValueRequired = "Lütfen bir değer giriniz.";
+inline constexpr TableText kDmsRequired = "Lütfen dms koordinat değerini giriniz.";
+inline constexpr TableText kValueOutOfRange = "Lütfen %f ile %f arasında bir değer giriniz.";
+inline constexpr TableText kValueNotANumber = "'%s' geçerli bir sayı değil.";
+
+inline constexpr TableText kSaveValuesTitle = "Form değerleri saklamak için dosya seçiniz";
+inline constexpr TableText kLoadValuesTitle = "Form değerleri yüklemek için dosya seçiniz";
+inline constexpr TableText kValuesFileFilter = "Form değer dosyaları (*.%s)|%s*.%s|Tüm Dosyalar (*.*)|*.*";
+
 // The project database and the owners
 
 inline constexpr TableText kDatabaseNotOpened = "Veritabanı açılamadı.";
