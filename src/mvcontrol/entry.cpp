@@ -6,6 +6,7 @@
 #include "mvcontrol/projectdb/data_module.h"
 #include "mvcontrol/projectdb/object_lists.h"
 #include "mvcontrol/tools/quick_profile.h"
+#include "mvcontrol/tools/remove_duplicates.h"
 #include "mvcontrol/tools/road_slope_check.h"
 #include "platform/desktop.h"
 
@@ -60,7 +61,7 @@ void Run(Command command)
         break;
 
     case Command::RemoveDuplicates:
-        break;
+        return RunRemoveDuplicates();
     case Command::RoadSlopeCheck:
         return RunRoadSlopeCheck();
     case Command::QuickProfile:

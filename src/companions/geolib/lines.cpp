@@ -6,12 +6,16 @@
 namespace mv::geolib {
 namespace {
 
+// Only rounding is forgiven across the line. A vertex that is really beside it has another height than the line,
+// and would make a false slope with the true crossing next to it.
+constexpr double kOnLine = 1e-7;
+
 // Where an edge meets a ruler's line: 0 at its start `p`, 1 at its end `q`, both as the ruler measures them.
 // A vertex is measured alike for every edge that ends in it, so no crossing slips through between two edges.
-std::optional<double> ShareAtLine(const Vector& p, const Vector& q, double tolerance)
+std::optional<double> ShareAtLine(const Vector& p, const Vector& q)
 {
-    const bool startsOnLine = std::abs(p.y) <= tolerance;
-    const bool endsOnLine = std::abs(q.y) <= tolerance;
+    const bool startsOnLine = std::abs(p.y) <= kOnLine;
+    const bool endsOnLine = std::abs(q.y) <= kOnLine;
     if (startsOnLine && endsOnLine) // along the line: its point nearest to the ruler's start
         return p.x == q.x ? 0 : std::clamp(p.x / (p.x - q.x), 0.0, 1.0);
     if (p.y * q.y < 0)
@@ -33,7 +37,7 @@ public:
             const Ruler ruler({a1, a2});
             const Vector p = ruler.Measure(Plan(b1));
             const Vector q = ruler.Measure(Plan(b2));
-            const std::optional<double> share = ShareAtLine(p, q, toleranceInForce);
+            const std::optional<double> share = ShareAtLine(p, q);
             if (!share)
                 return;
             const double along = std::lerp(p.x, q.x, *share);

@@ -132,6 +132,7 @@ inline constexpr TableText kNavigatorNo = "Hayır";
 
 // The drawing tools
 
+inline constexpr TableText kChooseFolderTitle = "Taranacak Dizin";
 inline constexpr TableText kSaveDrawingTitle = "Saklanacak Mvz Dosyası";
 inline constexpr TableText kSaveDrawingFilter = "Morvat Çizim Dosyaları|*.mvz";
 inline constexpr TableText kNoNewFileName = "Yeni dosyanın adı verilmedi.";

@@ -1,0 +1,215 @@
+#include "drawings.h"
+
+#include "mvcontrol/frame/drawing.h"
+#include "mvcontrol/tools/source_file.h"
+#include "platform/paths.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace mv::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace samples;
+using namespace testing;
+using testing::IsEmpty;
+
+Feature Point(std::string name, double east, double north)
+{
+    return {"PKN", At(east, north), std::move(name)};
+}
+
+// Each is a day younger than the one written before it.
+void Write(std::string_view name, const DrawingFile& drawing)
+{
+    static auto age = std::chrono::days(1000);
+    drawing.Write(InSandbox(name));
+    fs::last_write_time(InSandbox(name), fs::file_time_type::clock::now() - --age);
+}
+
+std::string Removal(std::string_view newFile, std::string_view steps = {}, std::string_view folder = "in")
+{
+    return fmt::format("command 4\nset edPath \"{}\"\nset edNewFile \"{}\"\n{}\nclick Tamam\n", folder, newFile,
+                       steps);
+}
+
+// The report's files, objects, removed and kept.
+std::vector<int> Counts(const HostRun& run)
+{
+    std::vector<int> counts;
+    for (const std::string& row : run.Of("row") | std::views::take(4))
+        counts.push_back(std::stoi(row.substr(row.rfind('\t'))));
+    return counts;
+}
+
+std::vector<int> Remove(std::string_view newFile, std::string_view steps = {})
+{
+    const HostRun run = Play("", Removal(newFile, steps) + "dump list");
+    EXPECT_THAT(run.Of("message"), IsEmpty());
+    return Counts(run);
+}
+
+TEST(Duplicates, AreLeftOutOfTheSavedDrawing)
+{
+    const Ring ring{At(0, 0), At(20, 0), At(20, 30), At(0, 30)};
+    const Ring backwards{At(20, 30.00005), At(20, 0), At(0, 0), At(0, 30)};
+    Write("in/z_oldest.mvz", {{{"PARSEL", Polygon{ring}, "101/1", "PARSEL", 612.5},
+                               Point("1", 5, 5),
+                               Point("1", 5, 5),
+                               {"YOL", Path{{At(1, 1), At(9, 1)}}, "2"},
+                               {.layer = "YAZI", .geometry = At(3, 3), .type = 5, .text = "not copied"}},
+                              {{"BOS"}, {"PARSEL", 0x2040FF, 2}}});
+    Write("in/a_newer.MVZ", {{{"ESKI", Polygon{backwards}, "101/1"},
+                              {"PARSEL", Polygon{ring}, "101/2"},
+                              Point("1", 5.00009, 4.99991),
+                              Point("1", 5.002, 5),
+                              Point("2", 1, 1),
+                              Point("", 7, 7),
+                              Point("a", 7, 7),
+                              Point("A", 7, 7),
+                              Point("", 7, 7),
+                              {.layer = "PKN", .name = "nowhere", .type = 1}}});
+    platform::WriteFile(InSandbox("in/notes.txt"), "no drawing");
+
+    const HostRun run = Play("", Removal("Temiz.MVZ") + "dump list");
+    EXPECT_THAT(run.Of("row"),
+                ElementsAre("0\tToplam taranan dosya sayısı\t2", "0\tToplam taranan obje sayısı\t13",
+                            "0\tÇıkarılan obje sayısı\t3", "0\tToplam kalan obje sayısı\t10",
+                            StartsWith("0\tİşlem Süresi (sn)\t")));
+    const host::Drawing clean = Saved("Temiz.MVZ");
+    EXPECT_THAT(Contents(clean), ElementsAre("PARSEL 101/1 0,0 20,0 20,30 0,30 0,0", "PKN 1 5,5", "PKN 1 5,5",
+                                             "YOL 2 1,1 9,1", "PARSEL 101/2 0,0 20,0 20,30 0,30 0,0",
+                                             "PKN 1 5.002,5", "PKN 2 1,1", "PKN 7,7", "PKN a 7,7", "PKN A 7,7"));
+    EXPECT_TRUE(clean[0].IsClosed());
+    EXPECT_EQ(clean[0].deedArea, 612.5);
+    EXPECT_EQ(clean.Layers()[clean[0].layer], (host::LayerLook{0x2040FF, 2}));
+    EXPECT_EQ(clean.Layers().Find("ESKI"), kNoLayer);
+}
+
+TEST(Duplicates, AreFoundAmongManyOfOneName)
+{
+    DrawingFile first;
+    DrawingFile second;
+    for (int i = 1; i <= 400; ++i) {
+        const double jitter = i % 2 ? 0.00009 : -0.00009;
+        first.objects.push_back({"YOL", Path{{At(0, 0), At(i * 0.001, 10), At(50, 50)}}});
+        second.objects.push_back({"YOL", Path{{At(50 + jitter, 50 + jitter), At(i * 0.001 + jitter, 10 + jitter),
+                                               At(jitter, jitter)}}});
+        second.objects.push_back({"YOL", Path{{At(0, 0), At(i * 0.001, 10.0003), At(50, 50)}}});
+    }
+    Write("in/1.MVZ", first);
+    Write("in/2.MVZ", second);
+    EXPECT_THAT(Remove("Temiz.MVZ"), ElementsAre(2, 1200, 400, 800));
+}
+
+TEST(Duplicates, TakeTheChosenTypesAndFolders)
+{
+    Write("in/top.MVZ", {{Point("1", 0, 0), {"YOL", Path{{At(0, 0), At(5, 0)}}}}});
+    Write("in/sub.mvz/deep.MVZ", {{Point("2", 0, 0)}});
+    fs::create_directory_symlink("..", InSandbox("in/sub.mvz/loop"));
+    fs::create_symlink("self.MVZ", InSandbox("in/self.MVZ"));
+
+    EXPECT_THAT(Remove("1.MVZ"), ElementsAre(1, 2, 0, 2));
+    EXPECT_THAT(Remove("2.MVZ", "set cbSubDir on\nset cbPoly off"), ElementsAre(2, 2, 0, 2));
+    EXPECT_THAT(Contents(Saved("2.MVZ")), ElementsAre("PKN 1 0,0", "PKN 2 0,0"));
+    // The dialog remembers the other two boxes.
+    EXPECT_THAT(Remove("3.MVZ", "set cbPoint off"), ElementsAre(2, 0, 0, 0));
+}
+
+TEST(Duplicates, NeverCostADrawingThatHasTheNewName)
+{
+    Write("in/Old.MVZ", {{Point("old", 0, 0)}});
+    Write("in/Source.MVZ", {{Point("1", 0, 0), Point("1", 0, 0)}});
+    const std::string old = platform::ReadFile(InSandbox("in/Old.MVZ"));
+    const std::string source = platform::ReadFile(InSandbox("in/Source.MVZ"));
+    fs::create_directory_symlink("in", InSandbox("link"));
+
+    // The new file is the oldest, and still the other one is copied without a test.
+    for (const char* spelling : {"link/../in/old.mvz", "link\\Old.MVZ", "in/Old.MVZ"})
+        EXPECT_THAT(Remove(spelling), ElementsAre(2, 2, 0, 2)) << spelling;
+
+    Lines files;
+    for (const auto& file : fs::directory_iterator(InSandbox("in")))
+        files.push_back(platform::ReadFile(file.path().native()));
+    EXPECT_EQ(std::ranges::count(files, old), 1);
+    EXPECT_TRUE(platform::ReadFile(InSandbox("in/Source.MVZ")) == source);
+}
+
+TEST(Duplicates, HaveNothingToDoWithoutDrawings)
+{
+    fs::create_directory(InSandbox("in"));
+    EXPECT_THAT(Remove("Temiz.MVZ"), ElementsAre(0, 0, 0, 0));
+
+    const HostRun missing = Play("", Removal("Temiz.MVZ", {}, "yok\\\\") + "dump list");
+    EXPECT_THAT(missing.Of("message"),
+                ElementsAre("2\tyok dizini tarama işleminde hata Invalid starting directory"));
+    EXPECT_THAT(Counts(missing), ElementsAre(0, 0, 0, 0));
+
+    Write("in/1.MVZ", {{Point("1", 0, 0)}});
+    EXPECT_THAT(Play("", "command 4\nset edPath in\nset edNewFile Temiz.MVZ\nclick İptal").output, IsEmpty());
+    EXPECT_FALSE(fs::exists(InSandbox("Temiz.MVZ")));
+}
+
+// The command has ended, with no report, when another can be started.
+void ExpectOnlyError(const std::string& script, const std::string& part)
+{
+    EXPECT_THAT(Play("", script + "command 4").output,
+                ElementsAre(AllOf(StartsWith("message\t2\t"), HasSubstr(part))));
+}
+
+TEST(Duplicates, EndWithAnErrorAndNoReport)
+{
+    Write("in/1.MVZ", {{Point("1", 0, 0)}});
+    ExpectOnlyError(Removal(""), "Yeni dosyanın adı verilmedi.");
+    ExpectOnlyError(Removal("yok/Temiz.MVZ"), "yok/Temiz.MVZ");
+
+    platform::WriteFile(InSandbox("in/bozuk.MVZ"), platform::ReadFile(InSandbox("in/1.MVZ")).substr(0, 5000));
+    ExpectOnlyError(Removal("Temiz.MVZ"), "in/bozuk.MVZ");
+}
+
+// A limit on the size of files, which the host inherits, stands in for the disk.
+class SmallDisk {
+public:
+    explicit SmallDisk(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~SmallDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit before_{};
+    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST(Duplicates, DoNotReportWhatAFullDiskLost)
+{
+    DrawingFile large;
+    for (int i = 0; i < 20'000; ++i)
+        large.objects.push_back(Point("", i, 0));
+    Write("in/1.MVZ", large);
+    const SmallDisk disk(400'000);
+    ExpectOnlyError(Removal("Temiz.MVZ"), "Temiz.MVZ");
+    EXPECT_EQ(Saved("Temiz.MVZ").Count(), 0);
+}
+
+using SourceLayers = ModuleTest;
+
+TEST_F(SourceLayers, ThatTheFileLacksAreLayer0)
+{
+    Open({.layers = {{"ADA"}}});
+    Write("1.MVZ", {{Point("1", 0, 0)}});
+    SourceFile source(InSandbox("1.MVZ"), {ObjectKind::Point});
+    EXPECT_EQ(source.TargetLayer(200), 1);
+    EXPECT_THAT(Morvat3::GetLayerNames(false), ElementsAre("ADA", "0"));
+}
+
+} // namespace
+} // namespace mv::test

@@ -1,0 +1,201 @@
+#include "drawings.h"
+
+#include "mvcontrol/tools/profile_analyzer.h"
+
+#include <numbers>
+
+namespace mv::test {
+namespace {
+
+using namespace samples;
+using namespace testing;
+using testing::IsEmpty;
+
+// Square cells of 10 m from the origin, each cut from south-west to north-east.
+DrawingFile Terrain(int columns, int rows, const std::function<double(double east, double north)>& height)
+{
+    const auto ground = [&](int column, int row) {
+        return At(column * 10, row * 10, height(column * 10, row * 10));
+    };
+    DrawingFile drawing;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            for (const Position& corner : {ground(column + 1, row), ground(column, row + 1)})
+                drawing.objects.push_back(
+                    Triangle("UCGEN", ground(column, row), corner, ground(column + 1, row + 1)));
+    return drawing;
+}
+
+// Level but for a rise of 2 m between 10 and 20 m east.
+DrawingFile Ramp()
+{
+    return Terrain(3, 1, [](double east, double) { return east < 15 ? 1100 : 1102; });
+}
+
+Feature Road(std::vector<Position> vertices, std::string layer = "YOL_ORTA")
+{
+    return {std::move(layer), Path{std::move(vertices)}};
+}
+
+class Roads : public Test {
+protected:
+    // Plays the script and saves. Returns what was added to the drawing, as it is after opening again.
+    Lines Run(const DrawingFile& drawing, const std::string& script)
+    {
+        drawing.Write(InSandbox("Yol.MVZ"));
+        messages = Play("Yol.MVZ", script + "\nsave").Of("message");
+        for (const auto& left : std::filesystem::recursive_directory_iterator(InSandbox("tmp")))
+            EXPECT_TRUE(left.is_directory()) << left.path();
+        saved = Saved("Yol.MVZ");
+        return Contents(saved, static_cast<Handle>(drawing.objects.size()));
+    }
+
+    const host::Object& Last() const { return saved[saved.Count() - 1]; }
+
+    Lines messages;
+    host::Drawing saved;
+};
+
+using SlopeCheck = Roads;
+
+TEST_F(SlopeCheck, MarksAndLabelsWhatIsTooSteep)
+{
+    UseTurkishLocale();
+    DrawingFile drawing = Ramp();
+    drawing.items = {{"SCALE", "2"}};
+    drawing.layers = {{"SORUNLU_YOL", 0xFF}};
+    drawing.objects.push_back(Road({At(45, 4), At(25, 4), At(25, 4), At(-5, 4)}, "YOL_ORTA_2"));
+    drawing.objects.push_back(Road({At(0, 8), At(30, 8)}, "KALDIRIM"));
+    drawing.objects.push_back(Triangle("UCGEN", At(22, 2, 1102), At(22, 6, 1102), At(22, 6, 1102)));
+
+    EXPECT_THAT(Run(drawing, "command 5\nclick Tamam"),
+                ElementsAre("SORUNLU_YOL 10,4 14,4", "SORUNLU_YOLTEXT 20,001 12,14", "SORUNLU_YOL 14,4 20,4",
+                            "SORUNLU_YOLTEXT 19,999 17,14"));
+    EXPECT_THAT(messages, ElementsAre("0\tYol kontrolü tamamlandı."));
+    EXPECT_EQ(Last().inscription->height, 10);
+    EXPECT_EQ(Last().inscription->angle, 0);
+    EXPECT_EQ(saved[saved.Count() - 2].shape->vertices.back().Z, 1102);
+    EXPECT_EQ(saved.Layers()[0], (host::LayerLook{.color = 0xFF, .emphasised = true, .lineWidth = 3}));
+}
+
+TEST_F(SlopeCheck, FollowsARoadThatRunsNorthOrSouth)
+{
+    DrawingFile drawing = Terrain(1, 3, [](double, double north) { return north < 15 ? 1100 : 1102; });
+    std::ranges::rotate(drawing.objects, drawing.objects.begin() + 3);
+    drawing.objects.push_back({.layer = "YOL_ORTA", .geometry = Path{{At(5, 29), At(5, 1)}}, .type = 2});
+
+    EXPECT_THAT(Run(drawing, "command 5\nclick Tamam"),
+                ElementsAre("SORUNLU_YOL 5,10 5,15", "SORUNLU_YOLTEXT 20.000 0,12.5", "SORUNLU_YOL 5,15 5,20",
+                            "SORUNLU_YOLTEXT 20.000 0,17.5"));
+    EXPECT_NEAR(Last().inscription->angle, std::numbers::pi / 2, 1e-6);
+}
+
+TEST_F(SlopeCheck, TakesItsLimitAndLayersFromTheDialog)
+{
+    const DrawingFile drawing{{Triangle("UCGEN", At(0, 0, 100), At(12.5, 0, 101), At(0, 10, 100)),
+                               Road({At(0, 1), At(6.25, 1)}, "EKSEN")}};
+    const std::string roads = "command 5\nset \"Yol Orta Tabaka Süzgeci\" EK*\n";
+    const std::string lower = "set \"Maksimum Eğim\" 0.079\n";
+
+    EXPECT_THAT(Run(drawing, roads + "click Tamam"), IsEmpty());
+    EXPECT_THAT(Run(drawing, "command 5\n" + lower + "click Tamam"), IsEmpty());
+    EXPECT_THAT(messages, SizeIs(1));
+    EXPECT_THAT(Run(drawing, roads + lower + "click İptal"), IsEmpty());
+    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_THAT(Run(drawing, roads + lower +
+                                 "set \"Sonuç Yol Tabakası\" DİK\nset \"Sonuç Yol Eğim Yazı Tabakası\" EĞİM\n"
+                                 "set \"Sonuç Yol Eğim Yazı Boyu\" 2\nclick Tamam"),
+                ElementsAre("DİK 0,1 6.25,1", "EĞİM 8.000 3.125,3"));
+}
+
+// The roads rise by 7 %, high up on a plane and low down across a hillside, and all but hit a triangle's corner.
+TEST_F(SlopeCheck, RaisesNoFalseAlarmNearCorners)
+{
+    const struct {
+        double height, crossSlope, missStep;
+    } cases[] = {{1100, 0, 1e-5}, {5, 0.3, 1e-6}};
+    for (const auto& place : cases) {
+        DrawingFile drawing = Terrain(4, 4, [&](double east, double north) {
+            return place.height + 0.07 * (0.8 * east + 0.6 * north) +
+                   place.crossSlope * (0.8 * north - 0.6 * east);
+        });
+        for (int i = -300; i <= 300; ++i)
+            drawing.objects.push_back(Road({At(4 + i * place.missStep, 8), At(36 + i * place.missStep, 32)}));
+        EXPECT_THAT(Run(drawing, "command 5\nclick Tamam"), IsEmpty()) << place.height;
+    }
+}
+
+using Analyzer = ModuleTest;
+
+TEST_F(Analyzer, AsksTheHostWhenThereIsNoReader)
+{
+    Open(Ramp());
+    host.Withhold(IMorvatReferenceZReader::kName);
+    ProfileAnalyzer analyzer;
+    analyzer.SetParams({.CheckSlope = false});
+    Pline profile;
+    analyzer.AnalyseSegment({kNorth + 5, kEast + 22}, {kNorth + 5, kEast - 5}, profile);
+
+    Lines samples;
+    for (const TGeoPoint3D& vertex : profile.Vertices())
+        samples.push_back(fmt::format("{:g} at {:g}", vertex.X, vertex.Y));
+    EXPECT_THAT(samples,
+                ElementsAre("1102 at 0", "1102 at 2", "1101 at 7", "1100 at 12", "1100 at 17", "1100 at 22"));
+    EXPECT_FALSE(host.CurrentDrawing().Modified());
+}
+
+std::string Pick(double east, double north)
+{
+    return fmt::format("pick {} {}\n", kEast + east, kNorth + north);
+}
+
+using Profile = Roads;
+
+TEST_F(Profile, IsPlacedWithALeaderToItsLine)
+{
+    EXPECT_THAT(Run(Ramp(), "command 6\nset \"Düşey Ölçek\" 100\nclick Tamam\n" + Pick(17.5, 5) + Pick(5, 5) +
+                                Pick(100, 50) + "pick"),
+                ElementsAre("PROF 100,50 112.5,50", "PROF_Z 0.00 100,65", "PROF 100,50 100,65",
+                            "PROF 1101.500 100,66", "PROF_Z 100,65 102.5,60", "PROF_Z 2.50 102.5,60",
+                            "PROF 102.5,50 102.5,60", "PROF 1101.000 102.5,61", "PROF_Z 102.5,60 107.5,50",
+                            "PROF_Z 7.50 107.5,50", "PROF 107.5,50 107.5,50", "PROF 1100.000 107.5,51",
+                            "PROF_Z 107.5,50 112.5,50", "PROF_REF 17.5,5 5,5", "PROF_REF 17.5,5 100,50"));
+    ASSERT_THAT(saved.Blocks(), SizeIs(2));
+    const host::Block& block = saved.Blocks()[0];
+    EXPECT_THAT(block.name, MatchesRegex("PR0[0-9]{7}"));
+    EXPECT_EQ(saved.Blocks()[1].name, "_" + block.name);
+    EXPECT_EQ(saved[block.members[1]].position.Z, 1101.5);
+    EXPECT_EQ(saved[block.members[3]].inscription->height, 1.5);
+    EXPECT_EQ(saved.Groups().at(saved[block.members[0]].group), "@PRO");
+    EXPECT_EQ(Last().group, host::kNoGroup);
+}
+
+TEST_F(Profile, LiesOnItsLineUnlessTheUserPlacesIt)
+{
+    const std::string line = "click Tamam\n" + Pick(100, 0) + Pick(130, 40);
+    EXPECT_THAT(Run(Ramp(), "command 6\nset Etkileşimli off\n" + line + "pick\n" +
+                                "command 6\nset \"Noktalar Boyunca\" off\n" + line + "pick\n" +
+                                "command 6\nset Etkileşimli on\n" + line + Pick(0, 80) + "pick"),
+                ElementsAre("PROF 100,0 130,40", "PROF 100,0 150,0", "PROF 0,80 50,80"));
+}
+
+TEST_F(Profile, SurvivesCancelledAndRepeatedPicks)
+{
+    const std::string script = "command 6\nclick Tamam\n" + Pick(1, 5) + Pick(29, 5) + "pick\n" + Pick(12, 5) +
+                               Pick(12, 5) + Pick(0, 50) + Pick(1, 1) + "pick";
+    EXPECT_THAT(Run(Ramp(), script), ElementsAre("PROF 0,50 0,50", "PROF_REF 12,5 12,5", "PROF_REF 12,5 0,50"));
+
+    // Another session's names do not clash with the saved ones.
+    EXPECT_THAT(Play("Yol.MVZ", script + "\nsave").output, IsEmpty());
+    EXPECT_THAT(Saved("Yol.MVZ").Blocks(), SizeIs(6));
+}
+
+TEST_F(Profile, RefusesAVerticalScaleOfZero)
+{
+    EXPECT_THAT(Run(Ramp(), "command 6\nset \"Düşey Ölçek\" 0\nclick Tamam"), IsEmpty());
+    EXPECT_THAT(messages, ElementsAre(AllOf(StartsWith("2\t"), EndsWith("Düşey ölçek sıfır olamaz."))));
+    EXPECT_EQ(saved.Layers().Count(), 1);
+}
+
+} // namespace
+} // namespace mv::test
