@@ -1,6 +1,7 @@
 // Every shortcut, held against GEOS asked in the plainest way.
 #include "companions/geolib/interior.h"
 #include "companions/geolib/intersection.h"
+#include "companions/geolib/width.h"
 
 #include <geos_c.h>
 #include <gtest/gtest.h>
@@ -164,7 +165,8 @@ TEST_F(AgainstGeos, AreaInteriorPointAndDistance)
         const Geometry ofA = Polygon(a);
         const Geometry ofB = Polygon(b);
         ASSERT_NEAR(Area(Figure(a)), AreaOf(ofA), 1e-6);
-        if (AreaOf(ofA) < 1e-6 || !GEOSisSimple(Line(a.Path(0)).get()) || !GEOSisSimple(Line(b.Path(0)).get()))
+        if (std::min(AreaOf(ofA), AreaOf(ofB)) < 1e-6 || !GEOSisSimple(Line(a.Path(0)).get()) ||
+            !GEOSisSimple(Line(b.Path(0)).get()))
             continue; // a repair drops the spikes, which still count as boundary
 
         const TGeoPoint inside = InteriorPoint(Figure(a)).value();
@@ -172,6 +174,25 @@ TEST_F(AgainstGeos, AreaInteriorPointAndDistance)
         double distance = 0;
         GEOSDistance(ofA.get(), ofB.get(), &distance);
         ASSERT_EQ(Figure(a).IsDisjoint(Figure(b), kTolerance), distance > kTolerance);
+    }
+}
+
+// Jagged stars about as wide as the tolerance, whose largest disc may touch nothing but vertices.
+TEST_F(AgainstGeos, Width)
+{
+    for (int round = 0; round < kRounds / 5; ++round) {
+        Ring ring(3 + Below(8));
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const double bearing = (i + Between(0, 0.4)) * 6.28 / ring.size();
+            ring[i] = Vector{std::cos(bearing), std::sin(bearing)} * Between(0.015, i % 2 ? 0.03 : 0.12);
+        }
+        Shape shape;
+        Add(shape, ring, false);
+        double radius = 0;
+        GEOSLength(Geometry(GEOSMaximumInscribedCircle(Polygon(shape).get(), 1e-4)).get(), &radius);
+        if (std::abs(2 * radius / kTolerance - 1) > 0.01) {
+            ASSERT_EQ(IsWiderThan(shape, kTolerance), 2 * radius > kTolerance) << round;
+        }
     }
 }
 

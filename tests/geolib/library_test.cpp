@@ -226,6 +226,16 @@ TEST_P(Geolib, AreaPartsSegmentsAndInteriorPoint)
     }
 }
 
+TEST_P(Geolib, ARingThatCrossesItselfAtAVertexHasTheAreaOfBothLoops)
+{
+    for (int shift = 0; shift < 200; ++shift) {
+        Ring ring = {{0, 0}, {5, 20}, {15, 30}, {-5, 25}, {35, 5}};
+        for (TGeoPoint& vertex : ring)
+            vertex.X += shift * 0.37;
+        ASSERT_NEAR(AreaOf(Make(ring)), 75 + 337.5, 1e-6) << shift;
+    }
+}
+
 TEST_P(Geolib, SegmentsOnABoundary)
 {
     const Ring manyEdges = {{0, 0}, {5, 0.01}, {9, -0.01}, {20, 0}, {20, 20}, {0, 20}};

@@ -24,11 +24,6 @@ std::size_t RunLength(std::size_t edgeCount)
     return length;
 }
 
-bool HasLength(const Edge& edge)
-{
-    return Dot(edge.Direction(), edge.Direction()) > 0;
-}
-
 } // namespace
 
 void Figure::Assign(const Shape& shape)
@@ -140,7 +135,7 @@ Figure::Stretch Figure::StretchNear(const Ruler& ruler, const Edge& edge, double
 // Whether `test` holds for the middle of one of the segment's stretches that are out of the boundary's reach.
 template <class Test> bool Figure::AnyStretchOffBoundary(const Edge& segment, double reach, Test&& test) const
 {
-    if (!HasLength(segment))
+    if (!segment.HasLength())
         return !HasOnBoundary(segment.from, reach) && test(segment.from);
     const Ruler ruler(segment);
     stretches_.clear();

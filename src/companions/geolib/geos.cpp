@@ -3,8 +3,6 @@
 #define GEOS_USE_ONLY_R_API
 #include <geos_c.h>
 
-#include <numbers>
-
 namespace mv::geolib {
 namespace {
 
@@ -70,16 +68,30 @@ Surface Geos::Enclosed(std::span<const TGeoPoint3D> path) const
     return {*this, repaired};
 }
 
+Surface Geos::United(std::vector<Surface> surfaces) const
+{
+    std::erase_if(surfaces, [](const Surface& surface) { return surface.IsEmpty(); });
+    if (surfaces.size() <= 1)
+        return surfaces.empty() ? Enclosed({}) : std::move(surfaces.front());
+    std::vector<GEOSGeometry*> members(surfaces.size());
+    std::ranges::transform(surfaces, members.begin(),
+                           [](Surface& surface) { return surface.geometry_.release(); });
+    const Surface all(*this, GEOSGeom_createCollection_r(context_, GEOS_GEOMETRYCOLLECTION, members.data(),
+                                                         static_cast<unsigned>(members.size())));
+    return Surface(*this, GEOSUnaryUnion_r(context_, all.geometry_.get()));
+}
+
 Surface Geos::Repaired(const Shape& shape) const
 {
-    Surface whole = Enclosed({});
+    std::vector<Surface> parts;
     for (std::size_t path = 0; path < shape.PathCount();) {
         Surface part = Enclosed(shape.Path(path));
+        std::vector<Surface> holes;
         for (++path; path < shape.PathCount() && shape.IsHole(path); ++path)
-            part = part.Difference(Enclosed(shape.Path(path)));
-        whole = whole.IsEmpty() ? std::move(part) : whole.Union(part);
+            holes.push_back(Enclosed(shape.Path(path)));
+        parts.push_back(holes.empty() ? std::move(part) : part.Difference(United(std::move(holes))));
     }
-    return whole;
+    return United(std::move(parts));
 }
 
 void Surface::Destroy::operator()(GEOSGeometry* geometry) const
@@ -101,9 +113,9 @@ Surface Surface::Difference(const Surface& other) const
     return {*geos_, GEOSDifference_r(geos_->context_, geometry_.get(), other.geometry_.get())};
 }
 
-Surface Surface::Union(const Surface& other) const
+Surface Surface::Shrunk(double depth) const
 {
-    return {*geos_, GEOSUnion_r(geos_->context_, geometry_.get(), other.geometry_.get())};
+    return {*geos_, GEOSBuffer_r(geos_->context_, geometry_.get(), -depth, kChordsInQuarterCircle)};
 }
 
 bool Surface::IsEmpty() const
@@ -129,23 +141,6 @@ std::optional<TGeoPoint> Surface::InteriorPoint() const
     return point;
 }
 
-// Shrinking is slow, and mostly the area tells: a polygon that holds a disc is no smaller than the disc, and one
-// that holds none is no larger than a band of the disc's radius along its rings.
-bool Surface::IsWiderThan(const GEOSGeometry* polygon, double width) const
-{
-    const GEOSContextHandle_t context = geos_->context_;
-    const double radius = width / 2;
-    const double disc = std::numbers::pi * radius * radius;
-    double area = 0;
-    double perimeter = 0;
-    geos_->Checked(GEOSArea_r(context, polygon, &area) && GEOSLength_r(context, polygon, &perimeter));
-    if (area <= disc)
-        return false;
-    if (area > radius * perimeter + disc * GEOSGetNumInteriorRings_r(context, polygon))
-        return true;
-    return !Surface(*geos_, GEOSBuffer_r(context, polygon, -radius, kChordsInQuarterCircle)).IsEmpty();
-}
-
 void Surface::AddRing(Shape& shape, const GEOSGeometry* ring, bool isHole) const
 {
     const GEOSContextHandle_t context = geos_->context_;
@@ -168,13 +163,12 @@ Shape Surface::ToShape(const GEOSGeometry* polygon) const
     return shape;
 }
 
-// The lines and points that an overlay leaves where boundaries touch have no area, and so no width.
-std::vector<Shape> Surface::PolygonsWiderThan(double width) const
+std::vector<Shape> Surface::Polygons() const
 {
     std::vector<Shape> polygons;
     for (int i = 0; i < GEOSGetNumGeometries_r(geos_->context_, geometry_.get()); ++i) {
         const GEOSGeometry* member = geos_->Checked(GEOSGetGeometryN_r(geos_->context_, geometry_.get(), i));
-        if (IsWiderThan(member, width))
+        if (GEOSGeomTypeId_r(geos_->context_, member) == GEOS_POLYGON)
             polygons.push_back(ToShape(member));
     }
     return polygons;

@@ -21,13 +21,12 @@ class Surface {
 public:
     Surface Intersection(const Surface& other) const;
     Surface Difference(const Surface& other) const;
-    Surface Union(const Surface& other) const;
+    Surface Shrunk(double depth) const;
 
     double Area() const;
     std::optional<TGeoPoint> InteriorPoint() const;
-
-    // The polygons of which something is left after shrinking by half the width.
-    std::vector<Shape> PolygonsWiderThan(double width) const;
+    // Without the lines and points that an overlay leaves where boundaries only touch.
+    std::vector<Shape> Polygons() const;
 
 private:
     friend class Geos;
@@ -41,7 +40,6 @@ private:
     Surface(const Geos& geos, GEOSGeom_t* geometry);
 
     bool IsEmpty() const;
-    bool IsWiderThan(const GEOSGeom_t* polygon, double width) const;
     Shape ToShape(const GEOSGeom_t* polygon) const;
     void AddRing(Shape& shape, const GEOSGeom_t* ring, bool isHole) const;
 
@@ -64,6 +62,7 @@ private:
     friend class Surface;
 
     Surface Enclosed(std::span<const TGeoPoint3D> path) const;
+    Surface United(std::vector<Surface> surfaces) const;
     [[noreturn]] void Fail() const;
     template <class T> T* Checked(T* result) const;
     void Checked(int succeeded) const;

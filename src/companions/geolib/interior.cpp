@@ -77,21 +77,32 @@ std::optional<TGeoPoint> PointOnScanLine(std::span<const Edge> ring)
 
 bool IsSimpleRing(const Figure& figure)
 {
+    constexpr double kRoundingNoise = 1e-6; // or a crossing right at a vertex could pass for a near miss
     return figure.IsOneRing() &&
-           (IsStarAround(figure.Edges(), MeanVertex(figure.Edges()), 0) || KeepsClear(figure, 0));
+           (IsStarAround(figure.Edges(), MeanVertex(figure.Edges()), 0) || KeepsClear(figure, kRoundingNoise));
+}
+
+double RingArea(std::span<const TGeoPoint3D> ring)
+{
+    double doubled = 0;
+    for (std::size_t i = 2; i < ring.size(); ++i)
+        doubled += Cross(Plan(ring[i - 1]) - Plan(ring[0]), Plan(ring[i]) - Plan(ring[0]));
+    return std::abs(doubled) / 2;
 }
 
 } // namespace
 
+double AreaOfRings(const Shape& shape)
+{
+    double area = 0;
+    for (std::size_t path = 0; path < shape.PathCount(); ++path)
+        area += (shape.IsHole(path) ? -1 : 1) * RingArea(shape.Path(path));
+    return area;
+}
+
 double Area(const Figure& figure)
 {
-    if (!IsSimpleRing(figure))
-        return Geos().Repaired(figure.Source()).Area();
-    const TGeoPoint origin = figure.Edges().front().from;
-    double doubled = 0;
-    for (const Edge& edge : figure.Edges())
-        doubled += Cross(edge.from - origin, edge.to - origin);
-    return std::abs(doubled) / 2;
+    return IsSimpleRing(figure) ? AreaOfRings(figure.Source()) : Geos().Repaired(figure.Source()).Area();
 }
 
 double Perimeter(const Figure& figure)
@@ -110,7 +121,11 @@ std::optional<TGeoPoint> InteriorPoint(const Figure& figure)
     constexpr double kComfortableDepth = 0.1;
     if (const auto point = PointOfWholeCore(figure, kComfortableDepth))
         return point;
-    return Geos().Repaired(figure.Source()).InteriorPoint().value_or(figure.Edges().front().from);
+    const Geos geos;
+    const Surface surface = geos.Repaired(figure.Source());
+    if (const auto point = surface.Shrunk(kComfortableDepth).InteriorPoint())
+        return point;
+    return surface.InteriorPoint().value_or(figure.Edges().front().from);
 }
 
 std::optional<TGeoPoint> PointOfWholeCore(const Figure& figure, double tolerance)

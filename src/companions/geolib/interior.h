@@ -7,6 +7,8 @@
 
 namespace mv::geolib {
 
+// Of rings that are known to be valid.
+double AreaOfRings(const Shape& shape);
 // An invalid ring has the area of its repair.
 double Area(const Figure& figure);
 double Perimeter(const Figure& figure);

@@ -2,6 +2,7 @@
 
 #include "companions/geolib/geos.h"
 #include "companions/geolib/interior.h"
+#include "companions/geolib/width.h"
 
 namespace mv::geolib {
 namespace {
@@ -51,6 +52,13 @@ bool IsMuchLarger(const Figure& b, const Figure& a, double tolerance)
     return Area(b) - Area(a) > tolerance * (Perimeter(a) + Perimeter(b));
 }
 
+std::vector<Shape> WidePieces(const Surface& surface, double tolerance)
+{
+    std::vector<Shape> pieces = surface.Polygons();
+    std::erase_if(pieces, [&](const Shape& piece) { return !IsWiderThan(piece, tolerance); });
+    return pieces;
+}
+
 } // namespace
 
 std::optional<Overlap> IntersectByCheapTests(const Figure& a, const Figure& b, double tolerance)
@@ -73,8 +81,8 @@ Overlap IntersectByOverlay(const Figure& a, const Figure& b, double tolerance)
     const Geos geos;
     const Surface first = geos.Repaired(a.Source());
     const Surface second = geos.Repaired(b.Source());
-    std::vector<Shape> pieces = first.Intersection(second).PolygonsWiderThan(tolerance);
-    if (!pieces.empty() && second.Difference(first).PolygonsWiderThan(tolerance).empty())
+    std::vector<Shape> pieces = WidePieces(first.Intersection(second), tolerance);
+    if (!pieces.empty() && WidePieces(second.Difference(first), tolerance).empty())
         return {Overlap::Kind::AllOfB};
     return {Overlap::Kind::Pieces, std::move(pieces)};
 }

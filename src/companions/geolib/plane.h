@@ -67,6 +67,7 @@ struct Edge {
     TGeoPoint to;
 
     constexpr Vector Direction() const { return to - from; }
+    constexpr bool HasLength() const { return Dot(Direction(), Direction()) > 0; }
     constexpr TDoubleRect Extent() const { return United(RectAt(from), RectAt(to)); }
 
     // The distance of the point from the edge's line times the edge's length; the sign tells the side.
