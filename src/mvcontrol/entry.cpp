@@ -1,4 +1,5 @@
 // The module's life, from its one export to its unloading, and the dispatcher of its commands.
+#include "mvcontrol/appcheck/commands.h"
 #include "mvcontrol/frame/dialogs.h"
 #include "mvcontrol/frame/frame.h"
 #include "mvcontrol/frame/look_and_feel.h"
@@ -56,9 +57,11 @@ void Run(Command command)
         break;
 
     case Command::ImarCheck:
+        return RunImarCheck(loaded.value().dmMap.value());
     case Command::TopluCheck:
+        return RunTopluCheck();
     case Command::KamuCheck:
-        break;
+        return RunKamuCheck(loaded.value().dmMap.value());
 
     case Command::RemoveDuplicates:
         return RunRemoveDuplicates();

@@ -130,6 +130,56 @@ inline constexpr TableText kNavigatorNo = "Hayır";
 
 // The application checks
 
+inline constexpr TableText kChooseProject = "Uygulama projesi seçiniz.";
+inline constexpr TableText kProjectFileTitle = "Uygulama Sonrası Proje Adı";
+inline constexpr TableText kProjectFileFilter = "Morvat Dosyaları|*.MVZ";
+inline constexpr TableText kMetadataFileTitle = "Hesap Metaveri Dosyası";
+inline constexpr TableText kMetadataFileFilter = "XML Dosyaları|*.XML";
+
+inline constexpr TableText kProjectFileMissing = "%s proje dosyası bulunamadı.";
+inline constexpr TableText kProjectScanFailed = "%s dosyası taranırken hata oluştu.";
+inline constexpr TableText kNamedItemFailed = "hata: %s";
+inline constexpr TableText kValuesFileMissing = "Uygulama kontrol xml dosyası bulunamadı.";
+inline constexpr TableText kNotANumber = "'%s' geçerli bir sayı değil";
+inline constexpr TableText kTotalNotFinite = "%s hesaplanamıyor: parsel değerlerinden biri çok büyük.";
+inline constexpr TableText kHtmlReport = "Rapor";
+inline constexpr TableText kFillTreeFailed = "FillTreeList hata:";
+inline constexpr TableText kShowParcelFailed = "showparcel hata: %s";
+inline constexpr TableText kBatchNotRegistered = "%d. tescil grubu (%s) oluşturulamadı.";
+
+inline constexpr TableText kImarDialogCaption = "İmar Uygulaması Kontrol Fonksiyonu";
+inline constexpr TableText kImarFormTitle = "İmar Uygulama Kontrol Fonksiyonu";
+inline constexpr TableText kImarRegister = "İmar Uygulamasını Tescil Et";
+inline constexpr TableText kImarReportTitle = "İmar Uygulaması Kontrol";
+inline constexpr TableText kImarRegistered = "İmar uygulaması tescil bilgileri oluşturuldu.";
+inline constexpr TableText kEskiDopIsOne = "%s parselinin ESKIDOP değeri 1; düzenlemeye giren alanı hesaplanamıyor.";
+inline constexpr TableText kPublicUseNotAdded = "DOP parseli proje veritabanına eklenemedi.";
+inline constexpr TableText kTopKadParselAlan = "Toplam Kadastro Parsel Alanı";
+inline constexpr TableText kTopImarParselAlan = "Toplam İmar Parsel Alanı";
+inline constexpr TableText kTopOka = "Toplam Ortak Katılım Alanı";
+inline constexpr TableText kTopDuzGiren = "Toplam Düzenlemeye Giren (Dopal)";
+inline constexpr TableText kTopDuzGirenDopalma = "Toplam Düzenlemeye Giren (Dopalma)";
+inline constexpr TableText kTopDuzGirmeyen = "Toplam Düzenlemeye Girmeyen";
+inline constexpr TableText kTopIstimlak = "Toplam Kamulaştırma";
+inline constexpr TableText kTopBagis = "Toplam Bağış";
+inline constexpr TableText kTopTahsis = "Toplam Tahsis";
+inline constexpr TableText kTopKamuyaAyrilan = "Toplam Kamuya Ayrılan Alan";
+inline constexpr TableText kOko = "Ortak Katılım Oranı";
+inline constexpr TableText kDopo = "Düzenleme Ortaklık Pay Oranı";
+
+inline constexpr TableText kTopluCaption = "Toplulaştırma Uygulama Kontrol Fonksiyonu";
+inline constexpr TableText kTopluRegister = "Toplulaştırma Uygulamasını Tescil Et";
+inline constexpr TableText kTopluReportTitle = "Toplulaştırma Uygulaması Kontrol";
+inline constexpr TableText kTopluRegistered = "İmarToplulaştırma  uygulaması tescil bilgileri oluşturuldu.";
+inline constexpr TableText kTopKadParselDeger = "Toplam Kadastro Parsel Değer Sayısı (Dopal)";
+inline constexpr TableText kTopKadParselDegerDopalma = "Toplam Kadastro Parsel Değer Sayısı (Dopalma)";
+inline constexpr TableText kTopBlokDeger = "Toplam Blok Değer Sayısı";
+inline constexpr TableText kZayiatOran = "Zayiat Oranı";
+
+inline constexpr TableText kKamuDialogCaption = "Kamulaştırma Uygulaması Kontrol Fonksiyonu";
+inline constexpr TableText kOnlyWrongParcels = "Sadece Hatalı Parseller";
+inline constexpr TableText kAllParcels = "Tüm Parseller";
+
 // The drawing tools
 
 inline constexpr TableText kChooseFolderTitle = "Taranacak Dizin";

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "mvcontrol/appcheck/checks/parcel_list.h"
+#include "mvcontrol/appcheck/checks/registrar.h"
+#include "mvcontrol/appcheck/scan/project_iterator.h"
+#include "mvcontrol/lib/pline.h"
+
+#include <optional>
+
+namespace mv {
+
+inline constexpr char kActiveParcelLayer[] = "PARSEL";
+inline constexpr char kPassiveParcelLayer[] = "PASIF_PARSEL";
+
+// The values of PARSELTIP. An interim parcel was both made and replaced within the application.
+enum class ParcelType : std::int32_t { New = 1, Old = 2, Interim = 3, PublicUse = 5 };
+
+inline ParcelType TypeOf(const ScannedObject& parcel)
+{
+    return static_cast<ParcelType>(parcel.Integer("PARSELTIP"));
+}
+
+inline bool IsNewActiveParcel(const ScannedObject& parcel)
+{
+    return parcel.LayerName == kActiveParcelLayer && TypeOf(parcel) == ParcelType::New;
+}
+
+Pline CopyGeometry(const ScannedObject& object);
+
+// What one run of an application check gathers from a project. The constructor of each check does its scans.
+class TAppControlFuncBase {
+public:
+    // The parcels before the application and those after it, in the order of the drawing.
+    const ParcelList& List1() const { return list1_; }
+    const ParcelList& List2() const { return list2_; }
+
+    // False when a scan failed or was stopped, so that parcels may be missing.
+    bool ScansComplete() const { return scansComplete_; }
+
+    Registrar NewRegistrar() const;
+
+protected:
+    // Looks for the application's boundary.
+    explicit TAppControlFuncBase(const ShortText& projectPath);
+    ~TAppControlFuncBase() = default;
+
+    // The handler gets the polylines of both parcel layers that have a geometry and the parcel code.
+    void ScanParcels(const TParcelEvent& onParcel);
+
+    const std::optional<Pline>& Boundary() const { return boundary_; }
+    const WideString& ProjectMetadataXml() const { return iterator_.ProjectMetadataXml(); }
+
+    ParcelList list1_;
+    ParcelList list2_;
+
+private:
+    void Scan(const ShortText& layerFilter, TParcelEvent handler);
+    void BoundaryHandler(const ScannedObject& object);
+
+    ShortText projectPath_;
+    Ref<ITescil> registration_;
+    TMvProjectIterator iterator_;
+    std::optional<Pline> boundary_;
+    bool scansComplete_ = true;
+};
+
+} // namespace mv

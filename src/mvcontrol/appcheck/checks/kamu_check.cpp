@@ -1,0 +1,92 @@
+#include "mvcontrol/appcheck/checks/kamu_check.h"
+
+#include "mvcontrol/datacheck/coverage.h"
+
+namespace mv {
+
+namespace {
+
+using namespace expropriation;
+
+// Under the key of every old parcel that it would belong to, in list order.
+std::map<ObjectName, ParcelList> ByOrigin(const ParcelList& newParcels)
+{
+    std::map<ObjectName, ParcelList> byOrigin;
+    for (const TControlParselItem& parcel : newParcels) {
+        byOrigin[parcel.Key].push_back(parcel);
+        const ShortText base = BaseParcelKey(parcel.Key);
+        if (IsSubParcelKey(parcel.Key) && SameBaseParcel(parcel.Key, base))
+            byOrigin[base].push_back(parcel);
+    }
+    return byOrigin;
+}
+
+ResultRow RowOfNew(const std::string& key, double area)
+{
+    ResultRow row{std::vector<std::string>(kColumnCount)};
+    row.cells[clParsel2] = key;
+    row.cells[clSonra] = TotalText(area);
+    return row;
+}
+
+ResultRow RowOfOld(const TControlParselItem& old, const ParcelList& madeFromIt)
+{
+    ResultRow row{std::vector<std::string>(kColumnCount)};
+    double sum = 0;
+    for (const TControlParselItem& parcel : madeFromIt) {
+        row.children.push_back(RowOfNew(parcel.Key.Utf8(), parcel.Value));
+        sum += parcel.Value;
+    }
+    if (sum > 0)
+        row.cells = RowOfNew(old.Key.Utf8() + "/*", sum).cells;
+    row.cells[clParsel] = old.Key.Utf8();
+    row.cells[clOnce] = TotalText(old.Value);
+    row.cells[clFark] = DifferenceText(old.Value - sum);
+    row.image = ImageOf(old.Value - sum);
+    return row;
+}
+
+} // namespace
+
+TKamuControlValues::TKamuControlValues(const ShortText& projectPath) : TAppControlFuncBase(projectPath)
+{
+    ScanParcels([this](const ScannedObject& parcel) { CollectParcel(parcel); });
+}
+
+void TKamuControlValues::CollectParcel(const ScannedObject& parcel)
+{
+    if (Boundary() && !PolygonCoversPart(*Boundary(), CopyGeometry(parcel)))
+        return;
+    const TControlParselItem item{parcel.Rec.Name, parcel.Rec.DeedArea};
+    if (parcel.LayerName == kPassiveParcelLayer)
+        list1_.push_back(item);
+    else if (parcel.LayerName == kActiveParcelLayer)
+        list2_.push_back(item);
+}
+
+bool IsSubParcelKey(const ShortText& key)
+{
+    return key.Contains("/A") || key.Contains("/B") || key.Contains("/C");
+}
+
+ShortText BaseParcelKey(const ShortText& key)
+{
+    return ShortText::FromBytes(key.Bytes().substr(0, key.Bytes().rfind('/')));
+}
+
+bool SameBaseParcel(const ShortText& newKey, const ShortText& oldKey)
+{
+    return !newKey.Contains("*") && BaseParcelKey(newKey) == oldKey;
+}
+
+ResultRows CompareParcels(const ParcelList& oldParcels, const ParcelList& newParcels, bool onlyErrors)
+{
+    auto byOrigin = ByOrigin(newParcels);
+    ResultRows rows;
+    for (const TControlParselItem& old : oldParcels)
+        if (ResultRow row = RowOfOld(old, byOrigin[old.Key]); !onlyErrors || row.image == RowImage::Differs)
+            rows.push_back(std::move(row));
+    return rows;
+}
+
+} // namespace mv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/locale.h"
+#include "sdk/records.h"
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace mv {
+
+struct TControlParselItem {
+    ObjectName Key;
+    double Value = 0;
+};
+
+using ParcelList = std::vector<TControlParselItem>;
+
+// The keys to which a check is restricted, in any letter case. An empty list is no restriction.
+class KeyFilter {
+public:
+    void Add(std::string_view key) { keys_.insert(platform::CaseBlindKey(key)); }
+    bool Admits(const ObjectName& key) const
+    {
+        return keys_.empty() || keys_.contains(platform::CaseBlindKey(key.Utf8()));
+    }
+
+private:
+    std::unordered_set<std::string> keys_;
+};
+
+} // namespace mv

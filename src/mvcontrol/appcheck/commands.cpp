@@ -1,0 +1,105 @@
+#include "mvcontrol/appcheck/commands.h"
+
+#include "mvcontrol/appcheck/checks/imar_check.h"
+#include "mvcontrol/appcheck/checks/kamu_check.h"
+#include "mvcontrol/appcheck/checks/toplu_check.h"
+#include "mvcontrol/appcheck/forms/comparison_form.h"
+#include "mvcontrol/appcheck/forms/kamu_form.h"
+#include "mvcontrol/appcheck/forms/project_dialog.h"
+#include "mvcontrol/frame/dialogs.h"
+#include "mvcontrol/frame/host_status.h"
+#include "mvcontrol/lib/files.h"
+#include "mvcontrol/resources/strings.h"
+#include "platform/paths.h"
+
+#include <cmath>
+
+namespace mv {
+
+namespace {
+
+// What sets the two checks of totals apart, beside their arithmetic.
+struct TotalsCheck {
+    TableText dialogCaption;
+    std::int32_t dialogTag;
+    ComparisonForm form;
+    TableText reportTitle;
+    TableText registered;
+};
+
+constexpr TotalsCheck kImar{strings::kImarDialogCaption, 0, TfmKontFunc_Imar, strings::kImarReportTitle,
+                            strings::kImarRegistered};
+constexpr TotalsCheck kToplu{strings::kTopluCaption, 1, TfmKontFunc_Toplu, strings::kTopluReportTitle,
+                             strings::kTopluRegistered};
+
+template <class ControlValues> ControlValues Scan(const ProjectChoice& project, auto&... needs)
+{
+    const Hourglass hourglass;
+    return ControlValues(ShortPath(project.AfterPrj), needs...);
+}
+
+// What is not a number differs from nothing, and would pass for a match.
+void RequireFinite(const TXMLObject& computed)
+{
+    for (const PublishedValue& property : computed.properties)
+        if (!std::isfinite(property.value))
+            throw Error(strings::kTotalNotFinite(property.caption()));
+}
+
+bool SaveComputedValues(const TXMLObject& computed)
+{
+    const std::string fileName = platform::ChangeFileExt(FileUtils::CreateTempFile(), ".xml");
+    computed.SaveToFile(fileName);
+    const bool saved = platform::FileExists(fileName);
+    if (!saved)
+        UtilityMessageDlgLines(MessageKind::Warning, fileName, strings::kValuesFileMissing());
+    return saved;
+}
+
+void Register(const TotalsCheck& check, const auto& values, bool renew)
+{
+    const Hourglass hourglass;
+    Registrar registrar = values.NewRegistrar();
+    values.Register(registrar, renew);
+    registrar.Report(check.reportTitle(), check.registered());
+}
+
+template <class ControlValues> void RunTotalsCheck(const TotalsCheck& check, auto&... needs)
+{
+    const auto project = TfmSelImarUygPrj::Execute(check.dialogCaption(), check.dialogTag);
+    if (!project)
+        return;
+    const auto values = Scan<ControlValues>(*project, needs...);
+    const TXMLObject computed = values.Computed().Published();
+    RequireFinite(computed);
+    if (!SaveComputedValues(computed))
+        return;
+
+    const TXMLObject received = ReadReceivedValues(computed, platform::ChangeFileExt(project->MetaXml, ".xml"));
+    const auto options = check.form.Execute(received, computed, values.ScansComplete());
+    if (options && options->Register)
+        Register(check, values, options->Clear);
+}
+
+} // namespace
+
+void RunImarCheck(TdmMap& dmMap)
+{
+    RunTotalsCheck<TImarControlValues>(kImar, dmMap);
+}
+
+void RunTopluCheck()
+{
+    RunTotalsCheck<TTopluControlValues>(kToplu);
+}
+
+void RunKamuCheck(TdmMap& dmMap)
+{
+    const auto project = TfmSel2Prj::Execute(strings::kKamuDialogCaption(), kKamuHelp);
+    if (!project)
+        return;
+    const auto values = Scan<TKamuControlValues>(*project);
+    TfmKontFunc_Kamu::Execute(dmMap, project->AfterPrj, values.List1(), values.List2());
+}
+
+} // namespace mv

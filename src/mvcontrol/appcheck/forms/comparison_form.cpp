@@ -1,0 +1,64 @@
+#include "mvcontrol/appcheck/forms/comparison_form.h"
+
+#include "mvcontrol/appcheck/checks/comparison.h"
+#include "mvcontrol/controls/form_settings.h"
+#include "mvcontrol/frame/handlers.h"
+#include "mvcontrol/frame/host_access.h"
+#include "mvcontrol/resources/forms/ui_comparison.h"
+#include "platform/qt_text.h"
+
+namespace mv {
+
+namespace {
+
+constexpr int kValueColumnWidth = 100;
+
+class ComparisonWindow : public Form {
+public:
+    explicit ComparisonWindow(const ComparisonForm& design) : Form(Border::Dialog), design_(design)
+    {
+        Load(ui_);
+        setObjectName(design.name);
+        setWindowTitle(ToQt(design.title()));
+        ui_.cbTescileGonder->setText(ToQt(design.registerCaption()));
+        new TMVFrmSet(this);
+
+        connect(ui_.cbTescileGonder, &QCheckBox::toggled, ui_.cbClearTescil, &QCheckBox::setEnabled);
+        connect(ui_.cbTescileGonder, &QCheckBox::toggled, ui_.cbClearTescil, &QCheckBox::setChecked);
+        OnSignal(ui_.OCHPanel1, &TOCHPanel::ochOnHelpClick, this,
+                 [this] { Check(MorvatApi().ShowHelp(kResultHelpFile, design_.helpContext)); });
+    }
+
+    void FillTreeList(const TXMLObject& received, const TXMLObject& computed, bool mayRegister)
+    {
+        const bool filled = ui_.TL->Fill([&] { return CompareValues(received, computed); });
+        ui_.cbTescileGonder->setEnabled(mayRegister);
+        ui_.cbTescileGonder->setChecked(mayRegister && filled && AllDifferencesZero(ui_.TL->Rows()));
+
+        const int needed =
+            ui_.TL->FitColumns({design_.typeColumnWidth, kValueColumnWidth, kValueColumnWidth, kValueColumnWidth});
+        resize(std::max(design_.width, needed), height());
+    }
+
+    // A replayed values file can tick a box that is disabled.
+    RegisterOptions Options() const
+    {
+        return {ui_.cbTescileGonder->isEnabled() && ui_.cbTescileGonder->isChecked(), ui_.cbClearTescil->isChecked()};
+    }
+
+private:
+    const ComparisonForm& design_;
+    Ui::fmComparison ui_;
+};
+
+} // namespace
+
+std::optional<RegisterOptions> ComparisonForm::Execute(const TXMLObject& received, const TXMLObject& computed,
+                                                       bool mayRegister) const
+{
+    ComparisonWindow window(*this);
+    window.FillTreeList(received, computed, mayRegister);
+    return window.ShowModal() ? std::optional(window.Options()) : std::nullopt;
+}
+
+} // namespace mv
