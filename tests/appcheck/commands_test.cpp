@@ -17,7 +17,8 @@ constexpr char kRecords[] = "SELECT ISLEMID, TUR, ACIKLAMA, ADAPARSEL, NOTLAR FR
 
 std::string Start(int command)
 {
-    return "command " + std::to_string(command) + "\nset edAfterPrj \"" + InSandbox("Uyg.MVZ") + "\"\nclick Tamam\n";
+    return "command " + std::to_string(command) + "\nset edAfterPrj \"" + InSandbox("Uyg.MVZ") +
+           "\"\nclick Tamam\n";
 }
 
 // The current drawing is another one, in which the same numbers are other layers.
@@ -52,18 +53,18 @@ TEST_P(InEachLocale, ZoningTotalsMatchAndAreRegistered)
 
     const HostRun run = Check(Start(1) + kDumpResult + "click Tamam\n");
     EXPECT_THAT(run.Of("message"), IsEmpty());
-    EXPECT_EQ(run.Of("row"), (Lines{"0\tToplam Kadastro Parsel Alanı\t3600.00\t3600.00\t0.00000",
-                                    "0\tToplam İmar Parsel Alanı\t2500.00\t2500.00\t0.00000",
-                                    "0\tToplam Ortak Katılım Alanı\t600.00\t600.00\t0.00000",
-                                    "0\tToplam Düzenlemeye Giren (Dopal)\t3000.00\t3000.00\t0.00000",
-                                    "0\tToplam Düzenlemeye Giren (Dopalma)\t500.00\t500.00\t0.00000",
-                                    "0\tToplam Düzenlemeye Girmeyen\t100.00\t100.00\t0.00000",
-                                    "0\tToplam Kamulaştırma\t50.00\t50.00\t0.00000",
-                                    "0\tToplam Bağış\t50.00\t50.00\t0.00000",
-                                    "0\tToplam Tahsis\t1666.67\t1666.67\t0.00000",
-                                    "0\tToplam Kamuya Ayrılan Alan\t1833.33\t1833.33\t0.00000",
-                                    Local("0\tOrtak Katılım Oranı\t0.2\t0.2") + "\t0.00000",
-                                    Local("0\tDüzenleme Ortaklık Pay Oranı\t0.3333333\t0.3333333") + "\t0.00000"}));
+    EXPECT_EQ(run.Of("row"),
+              (Lines{"0\tToplam Kadastro Parsel Alanı\t3600.00\t3600.00\t0.00000",
+                     "0\tToplam İmar Parsel Alanı\t2500.00\t2500.00\t0.00000",
+                     "0\tToplam Ortak Katılım Alanı\t600.00\t600.00\t0.00000",
+                     "0\tToplam Düzenlemeye Giren (Dopal)\t3000.00\t3000.00\t0.00000",
+                     "0\tToplam Düzenlemeye Giren (Dopalma)\t500.00\t500.00\t0.00000",
+                     "0\tToplam Düzenlemeye Girmeyen\t100.00\t100.00\t0.00000",
+                     "0\tToplam Kamulaştırma\t50.00\t50.00\t0.00000", "0\tToplam Bağış\t50.00\t50.00\t0.00000",
+                     "0\tToplam Tahsis\t1666.67\t1666.67\t0.00000",
+                     "0\tToplam Kamuya Ayrılan Alan\t1833.33\t1833.33\t0.00000",
+                     Local("0\tOrtak Katılım Oranı\t0.2\t0.2") + "\t0.00000",
+                     Local("0\tDüzenleme Ortaklık Pay Oranı\t0.3333333\t0.3333333") + "\t0.00000"}));
     EXPECT_THAT(run.Of("check"), ElementsAre("on\tenabled", "on\tenabled"));
     EXPECT_THAT(run.Of("report"), Contains("İmar uygulaması tescil bilgileri oluşturuldu."));
 
@@ -151,8 +152,8 @@ TEST(Commands, AProjectThatCannotBeReadOffersNoRegistration)
         Zoning().Write();
         spoil();
         const std::string database = platform::ReadFile(InSandbox("Uyg.MDB"));
-        const HostRun run = Check(Start(1) + kDumpResult + "click Tamam\n" + Start(2) + kDumpResult + "click Tamam\n" +
-                                  Start(3) + "click Tamam\n");
+        const HostRun run = Check(Start(1) + kDumpResult + "click Tamam\n" + Start(2) + kDumpResult +
+                                  "click Tamam\n" + Start(3) + "click Tamam\n");
         EXPECT_THAT(run.Of("message"), AllOf(Not(IsEmpty()), Each(HasSubstr(message))));
         EXPECT_THAT(run.Of("check"), AllOf(SizeIs(4), Each("off\tdisabled"))) << message;
         EXPECT_TRUE(platform::ReadFile(InSandbox("Uyg.MDB")) == database) << message;
@@ -225,8 +226,9 @@ TEST(Commands, EachDialogRemembersItsOwnChoiceEvenWhenCancelled)
 
     const HostRun run = Check("command 2\nclick Tamam\nclick İptal\ncommand 3\nclick Tamam\nclick İptal\n"
                               "command 1\nclick Tamam\ndump cbTescileGonder\n");
-    EXPECT_THAT(run.output, ElementsAre(StartsWith("message\t1\tUygulama projesi seçiniz."),
-                                        StartsWith("message\t1\tUygulama projesi seçiniz."), "check\ton\tenabled"));
+    EXPECT_THAT(run.output,
+                ElementsAre(StartsWith("message\t1\tUygulama projesi seçiniz."),
+                            StartsWith("message\t1\tUygulama projesi seçiniz."), "check\ton\tenabled"));
 }
 
 } // namespace

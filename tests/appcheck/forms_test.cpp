@@ -39,7 +39,7 @@ protected:
         });
         visitor.start(0);
         command();
-        EXPECT_THAT(visits, IsEmpty());
+        EXPECT_THAT(visits, testing::IsEmpty());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 
@@ -59,8 +59,8 @@ TEST_F(Forms, AStoppedScanCannotBeRegistered)
                                            EXPECT_FALSE(box->isEnabled() || box->isChecked());
                                            box->setChecked(true); // as a replayed values file would
                                        }});
-    EXPECT_THAT(messages.Take(), IsEmpty());
-    EXPECT_THAT(Select("SELECT * FROM TESCIL"), IsEmpty());
+    EXPECT_THAT(messages.Take(), testing::IsEmpty());
+    EXPECT_THAT(Select("SELECT * FROM TESCIL"), testing::IsEmpty());
 }
 
 TEST_F(Forms, AScanKeepsOnlyItsOwnFilesMetadata)

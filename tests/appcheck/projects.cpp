@@ -48,9 +48,10 @@ Project Zoning()
     project.Add({"201/4", 1, 9999}).code = "YOL";
     project.Add({"201/5", 1, 9999}).layer = "ADA";
     project.Add({"201/6", 1, 9999}).geometry = samples::Position{kEast, kNorth};
-    project.database.owners = {{.ADAPARSEL = "101/1", .BAGIS = 20},        {.ADAPARSEL = "101/1", .BAGIS = 30},
-                               {.ADAPARSEL = "201/1", .NEREDEN = "101/1"}, {.ADAPARSEL = "201/1", .NEREDEN = "101/3"},
-                               {.ADAPARSEL = "201/2", .NEREDEN = "101/2A"}, {.ADAPARSEL = "201/3"}};
+    project.database.owners = {
+        {.ADAPARSEL = "101/1", .BAGIS = 20},         {.ADAPARSEL = "101/1", .BAGIS = 30},
+        {.ADAPARSEL = "201/1", .NEREDEN = "101/1"},  {.ADAPARSEL = "201/1", .NEREDEN = "101/3"},
+        {.ADAPARSEL = "201/2", .NEREDEN = "101/2A"}, {.ADAPARSEL = "201/3"}};
     for (const char* noParcel : {"201/4", "201/5", "201/6"})
         project.database.owners.push_back({.ADAPARSEL = noParcel, .NEREDEN = "101/4"});
     return project;

@@ -69,10 +69,11 @@ TEST(ValuesFile, NumbersHaveFifteenDigits)
 
 TEST(ValuesFile, OnlyTheFirstPlainTopLevelElementIsRead)
 {
-    EXPECT_THAT(Loaded(u"<?xml version='1.0'?><!DOCTYPE t [<!ENTITY a 'b'>]><Other/>"
-                       u"<t>text<topblokdeger> 7.5 </topblokdeger><X><ZayiatOran>9</ZayiatOran></X>"
-                       u"<TopKadParselDeger><![CDATA[8]]></TopKadParselDeger></t><T><ZayiatOran>9</ZayiatOran></T>"),
-                ElementsAre(8, 2, 7.5, 4));
+    EXPECT_THAT(
+        Loaded(u"<?xml version='1.0'?><!DOCTYPE t [<!ENTITY a 'b'>]><Other/>"
+               u"<t>text<topblokdeger> 7.5 </topblokdeger><X><ZayiatOran>9</ZayiatOran></X>"
+               u"<TopKadParselDeger><![CDATA[8]]></TopKadParselDeger></t><T><ZayiatOran>9</ZayiatOran></T>"),
+        ElementsAre(8, 2, 7.5, 4));
     for (const WideView xml :
          {u"", u"<T a='1'><ZayiatOran>9</ZayiatOran></T>", u"<X><T><ZayiatOran>9</ZayiatOran></T></X>"})
         EXPECT_THAT(Loaded(xml), ElementsAre(1, 2, 3, 4));
@@ -137,14 +138,14 @@ TEST(KeyFilter, FoldsCaseAsTheLocaleDoes)
 
 TEST(Expropriation, NewParcelsBelongByTheirKeys)
 {
-    const ParcelList made = {{"1/5/B", 1}, {"1/5/D", 2},   {"1/5", 4},  {"1/5/a", 8},
+    const ParcelList made = {{"1/5/B", 1},   {"1/5/D", 2},   {"1/5", 4},    {"1/5/a", 8},
                              {"1/5/A*", 16}, {"1/50/A", 32}, {"1/5/C2", 64}};
     const ResultRows rows = CompareParcels({{"1/5", 69}, {"1/5/B", 3}, {"1/6", 7}}, made, false);
     ASSERT_THAT(rows, SizeIs(3));
     EXPECT_THAT(rows[0].cells, ElementsAre("1/5", "69.00", "", "1/5/*", "69.00", "0.00000"));
-    EXPECT_THAT(rows[0].children, ElementsAre(Field(&ResultRow::cells, Contains("1/5/B")),
-                                              Field(&ResultRow::cells, Contains("1/5")),
-                                              Field(&ResultRow::cells, Contains("1/5/C2"))));
+    EXPECT_THAT(rows[0].children,
+                ElementsAre(Field(&ResultRow::cells, Contains("1/5/B")), Field(&ResultRow::cells, Contains("1/5")),
+                            Field(&ResultRow::cells, Contains("1/5/C2"))));
     EXPECT_THAT(rows[1].cells, ElementsAre("1/5/B", "3.00", "", "1/5/B/*", "1.00", "2.00000"));
     EXPECT_THAT(rows[2].cells, ElementsAre("1/6", "7.00", "", "", "", "7.00000"));
 }

@@ -152,7 +152,8 @@ inline constexpr TableText kImarFormTitle = "İmar Uygulama Kontrol Fonksiyonu";
 inline constexpr TableText kImarRegister = "İmar Uygulamasını Tescil Et";
 inline constexpr TableText kImarReportTitle = "İmar Uygulaması Kontrol";
 inline constexpr TableText kImarRegistered = "İmar uygulaması tescil bilgileri oluşturuldu.";
-inline constexpr TableText kEskiDopIsOne = "%s parselinin ESKIDOP değeri 1; düzenlemeye giren alanı hesaplanamıyor.";
+inline constexpr TableText kEskiDopIsOne =
+    "%s parselinin ESKIDOP değeri 1; düzenlemeye giren alanı hesaplanamıyor.";
 inline constexpr TableText kPublicUseNotAdded = "DOP parseli proje veritabanına eklenemedi.";
 inline constexpr TableText kTopKadParselAlan = "Toplam Kadastro Parsel Alanı";
 inline constexpr TableText kTopImarParselAlan = "Toplam İmar Parsel Alanı";

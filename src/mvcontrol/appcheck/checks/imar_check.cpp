@@ -23,11 +23,11 @@ double DonatedArea(platform::Dataset& owners)
 
 bool AddPublicUseParcel(TdmMap& dmMap, const ShortText& mdb, double area)
 {
-    return ProjectTables(dmMap, mdb).AddParcel({Printf("ADAPARSEL=%s", kPublicUseKey),
-                                         Printf("PARSELTIP=%d", static_cast<int>(ParcelType::PublicUse)),
-                                         Printf("TAPUYUZOLCUMU=%.3f", area), Printf("ALAN=%.3f", area),
-                                         "MAHALLEREF=-1", "ORGID=-1", "PARSELREF=-1",
-                                         Printf("PARSELDURUM=%s", kActiveParcelLayer)});
+    return ProjectTables(dmMap, mdb)
+        .AddParcel({Printf("ADAPARSEL=%s", kPublicUseKey),
+                    Printf("PARSELTIP=%d", static_cast<int>(ParcelType::PublicUse)),
+                    Printf("TAPUYUZOLCUMU=%.3f", area), Printf("ALAN=%.3f", area), "MAHALLEREF=-1", "ORGID=-1",
+                    "PARSELREF=-1", Printf("PARSELDURUM=%s", kActiveParcelLayer)});
 }
 
 } // namespace
@@ -65,7 +65,8 @@ TXMLObject TImarUygulamaKontrol::Published() const
              {"Dopo", Dopo, strings::kDopo, PublishedValue::Kind::Ratio}}};
 }
 
-TImarControlValues::TImarControlValues(const ShortText& projectPath, TdmMap& dmMap) : TAppControlFuncBase(projectPath), dmMap_(dmMap)
+TImarControlValues::TImarControlValues(const ShortText& projectPath, TdmMap& dmMap)
+    : TAppControlFuncBase(projectPath), dmMap_(dmMap)
 {
     ScanParcels([this](const ScannedObject& parcel) { CollectOwnerOrigins(parcel); });
     ScanParcels([this](const ScannedObject& parcel) { AccumulateParcel(parcel); });

@@ -1,4 +1,5 @@
-// Land consolidation: parcels are valued by an index, and the new blocks are worth somewhat less than the old land.
+// Land consolidation: parcels are valued by an index, and the new blocks are worth somewhat less than the old
+// land.
 #pragma once
 
 #include "mvcontrol/appcheck/checks/control_base.h"

@@ -43,7 +43,8 @@ public:
     // A replayed values file can tick a box that is disabled.
     RegisterOptions Options() const
     {
-        return {ui_.cbTescileGonder->isEnabled() && ui_.cbTescileGonder->isChecked(), ui_.cbClearTescil->isChecked()};
+        return {ui_.cbTescileGonder->isEnabled() && ui_.cbTescileGonder->isChecked(),
+                ui_.cbClearTescil->isChecked()};
     }
 
 private:

@@ -27,9 +27,9 @@ struct ComparisonForm {
                                            bool mayRegister) const;
 };
 
-inline constexpr ComparisonForm TfmKontFunc_Imar{"fmKontFunc_Imar",      strings::kImarFormTitle, 586, 250,
-                                                 strings::kImarRegister, kImarHelp};
-inline constexpr ComparisonForm TfmKontFunc_Toplu{"fmKontFunc_Toplu",      strings::kTopluCaption, 637, 300,
-                                                  strings::kTopluRegister, kTopluHelp};
+inline constexpr ComparisonForm TfmKontFunc_Imar{
+    "fmKontFunc_Imar", strings::kImarFormTitle, 586, 250, strings::kImarRegister, kImarHelp};
+inline constexpr ComparisonForm TfmKontFunc_Toplu{
+    "fmKontFunc_Toplu", strings::kTopluCaption, 637, 300, strings::kTopluRegister, kTopluHelp};
 
 } // namespace mv

@@ -41,8 +41,8 @@ std::string MetadataFileOf(std::string_view project)
 
 void Browse(const FileField& field, TMvEdit& edit)
 {
-    if (const auto file =
-            OpenFileDialog({edit.GetValueText(), field.title(), field.defaultExt, field.filter(), ofFileMustExist}))
+    if (const auto file = OpenFileDialog(
+            {edit.GetValueText(), field.title(), field.defaultExt, field.filter(), ofFileMustExist}))
         edit.SetValueText(*file);
 }
 

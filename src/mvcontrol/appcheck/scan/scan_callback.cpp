@@ -56,7 +56,8 @@ Status TMvzScanCallBack::GetFilterGeometry(Ref<PPlinetype>& geometry) noexcept
 Status TMvzScanCallBack::SetLayerList(const TLayerListEx& layers, bool& goOn) noexcept
 {
     return Guard([&] {
-        const auto filter = Ask(*GetUtilityObject(), &IMorvatUtils::NewListMatcher, layerFilter_.Wide(), kReserved);
+        const auto filter =
+            Ask(*GetUtilityObject(), &IMorvatUtils::NewListMatcher, layerFilter_.Wide(), kReserved);
         std::ranges::transform(layers.Layers, wantedLayers_.begin(), [&](const Ref<IMorvatLayer>& layer) {
             const ShortText name = layer ? Ask(*layer, &IMorvatLayer::GetName) : ShortText();
             return Ask(*filter, &IMorvatListMatcher::Matches, name.Wide()) ? std::optional(name) : std::nullopt;

@@ -27,7 +27,8 @@ public:
     Status GetFilterGeometry(Ref<PPlinetype>& geometry) noexcept override;
     Status SetLayerList(const TLayerListEx& layers, bool& goOn) noexcept override;
     Status SetExtent(const TDoubleRect& extent) noexcept override;
-    Status NamedItem(const ShortText& name, std::int32_t count, const char* value, bool& handled) noexcept override;
+    Status NamedItem(const ShortText& name, std::int32_t count, const char* value,
+                     bool& handled) noexcept override;
     Status GetOption(bool& value) noexcept override;
 
 private:
