@@ -1,5 +1,7 @@
 // The module's life, from its one export to its unloading, and the dispatcher of its commands.
 #include "mvcontrol/appcheck/commands.h"
+#include "mvcontrol/datacheck/engine.h"
+#include "mvcontrol/datacheck/tecviz_options.h"
 #include "mvcontrol/frame/dialogs.h"
 #include "mvcontrol/frame/frame.h"
 #include "mvcontrol/frame/look_and_feel.h"
@@ -32,6 +34,8 @@ enum class Command { DataCheck, ImarCheck, TopluCheck, KamuCheck, RemoveDuplicat
 // The members are the start-up in its order.
 struct Module {
     Frame frame{platform::CommandLineParameters()};
+    TTecvizOptions tecvizOptions = LoadTecvizOptions();
+    TZepVeriKontrol zepVeriKontrol;
     TDbOperationList dbOperations;
     TFuncUtilsList funcUtils;
     QuickProfile quickProfile;
@@ -54,6 +58,7 @@ void Run(Command command)
 {
     switch (command) {
     case Command::DataCheck:
+        RunDataCheck(loaded.value().zepVeriKontrol);
         break;
 
     case Command::ImarCheck:

@@ -41,8 +41,11 @@ Selection::Iterator::Iterator(const Selection& selection) : selection_(&selectio
 
 Selection::Iterator& Selection::Iterator::operator++()
 {
-    if (++index_ < count_)
+    while (++index_ < count_) {
         selection_->Read(index_, current_);
+        if (current_.handle != kNoHandle)
+            break;
+    }
     return *this;
 }
 

@@ -36,7 +36,7 @@ public:
     // Brings equal names together.
     void SortByName();
 
-    // The object that it stands on is overwritten by the next step.
+    // Passes over items that name no object. The object that it stands on is overwritten by the next step.
     class Iterator {
     public:
         using value_type = DrawingObject;

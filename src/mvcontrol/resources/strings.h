@@ -126,7 +126,54 @@ inline constexpr TableText kNavigatorDeleteQuestion = "Kayıt silinsin mi?";
 inline constexpr TableText kNavigatorYes = "Evet";
 inline constexpr TableText kNavigatorNo = "Hayır";
 
-// The data check
+// The data check. The captions of the checks are in its catalogue.
+
+inline constexpr TableText kDataCheck = "Veri kontrolü";
+inline constexpr TableText kCheckArea = "Kontrol Alanı";
+inline constexpr TableText kCheckAreaChoices = "Seçilen Bölge|Tüm Proje";
+inline constexpr TableText kCheckAreaChoicesWithBlock = "Seçilen Bölge|Tüm Proje|İşleme Giren Ada";
+inline constexpr TableText kPickCheckRegion = "Topolojik kontrol için bölge seçiniz";
+
+inline constexpr TableText kCheckingData = "Veri kontrolü yapılıyor ...";
+inline constexpr TableText kCheckingTemporaryParcels = "Geçici parseller kontrol ediliyor ...";
+inline constexpr TableText kCheckingOwnerShares = "Malik payları kontrol ediliyor ...";
+inline constexpr TableText kCheckingMissingLayers = "Eksik tabakalar kontrol ediliyor ...";
+inline constexpr TableText kCheckingUndefinedQuality = "Niteliği belirsiz olan objeler kontrol ediliyor ...";
+
+inline constexpr TableText kNoCheckTicked = "Herhangi bir kontrol işlemi seçilmedi.";
+inline constexpr TableText kNoErrorFound = "Herhangi bir hataya rastlanmadı.";
+inline constexpr TableText kTooManyErrors = "Hata sayısı çok fazla %d, ilk %d tanesi listelendi.";
+inline constexpr TableText kOverlapSearchFailed = "Kesişen alanları bulma işleminde hata: ";
+inline constexpr TableText kExplanationFailed = "Yardım bilgileri görüntülenemedi.";
+
+inline constexpr TableText kPrintErrors = "Yazdır";
+inline constexpr TableText kExpandChecks = "Tümünü Göster";
+inline constexpr TableText kCollapseChecks = "Yalnızca Ana Başlıkları Göster";
+inline constexpr TableText kErrorListTitle = "Veri Kontrolü";
+inline constexpr TableText kErrorListSubtitle = "Hata Listesi";
+inline constexpr TableText kErrorListColumns = "Kategori|Açıklama";
+
+inline constexpr TableText kDeedTotalsZero = "%s Ada Tapu Alanı ve Parsel Top Tapu Alanları 0";
+inline constexpr TableText kDeedTotalsDiffer = "%s Ada Tapu Alanı = %.3f <> Parsel Top Tapu Alanı = %.3f";
+inline constexpr TableText kComputedTotalsDiffer = "%s Ada Hesap Alanı = %.3f <> Parsel Top Hesap Alanı = %.3f";
+inline constexpr TableText kParcelCrossesBlock = "%s Ada %s parsel kesişiyor";
+inline constexpr TableText kEdgeNotShared = "%s parsel kenarları enaz 2 alan ile paylaşılmıyor";
+inline constexpr TableText kBlockSplit = "%s nolu ada";
+inline constexpr TableText kBuildingCutsParcel = "%s yapı parseli kesiyor";
+inline constexpr TableText kEasementCutsParcel = "%s irtifak parseli kesiyor";
+inline constexpr TableText kCornerNotInBlock = "%s parsel kırığı adada yok";
+inline constexpr TableText kDuplicateCornerName = "%s Çift Parsel Köşe Noktaları";
+inline constexpr TableText kRoadAbandonmentParcel = "%s Yolaterk parseli";
+inline constexpr TableText kRoadCreationParcel = "%s Yoldan ihdas parseli";
+inline constexpr TableText kTemporaryParcel = "%s Geçici parsel";
+inline constexpr TableText kDuplicateBlock = "%s çift ada";
+inline constexpr TableText kDuplicateParcel = "%s çift parsel";
+inline constexpr TableText kBlockWithoutDeedArea = "%s adası tapu alanı 0";
+inline constexpr TableText kParcelWithoutDeedArea = "%s parseli tapu alanı 0";
+inline constexpr TableText kEasementWithoutDeedArea = "%s irtifak hakkı tapu alanı 0";
+inline constexpr TableText kPassiveTwin = "%s pasif";
+inline constexpr TableText kActiveTwin = "%s aktif";
+inline constexpr TableText kObjectOnUndefinedLayer = "Tabaka: %s  - Obje: %s";
 
 // The application checks
 

@@ -1,0 +1,80 @@
+#include "mvcontrol/datacheck/check_area.h"
+
+#include "mvcontrol/datacheck/object_sets.h"
+#include "mvcontrol/frame/dialogs.h"
+#include "mvcontrol/frame/drawing.h"
+#include "mvcontrol/frame/host_access.h"
+#include "mvcontrol/frame/host_status.h"
+#include "mvcontrol/lib/geolib_binding.h"
+#include "mvcontrol/lib/text.h"
+
+namespace mv {
+
+namespace {
+
+// In the order of the dialog's items.
+enum AreaChoice : std::int32_t { PickedRegion, WholeDrawing, ApplicationBlock };
+
+std::optional<std::int32_t> AskForChoice(bool hasApplication)
+{
+    std::int32_t choice = hasApplication ? ApplicationBlock : PickedRegion;
+    ParameterDialog dialog(strings::kDataCheck());
+    dialog.AddRadioGroup(strings::kCheckArea(), choice,
+                         hasApplication ? strings::kCheckAreaChoicesWithBlock() : strings::kCheckAreaChoices());
+    return dialog.Execute() ? std::optional(choice) : std::nullopt;
+}
+
+std::optional<TDoubleRect> PickRegion()
+{
+    Pline outline;
+    TGeoPoint lastPoint{};
+    if (!Ask(MorvatApi(), &IMorvat::PickRegion, strings::kPickCheckRegion(), lastPoint, kDefaultRegionOptions,
+             *outline))
+        return std::nullopt;
+    PlineAddPointIfNew(outline, Plan(outline.Vertex(0)));
+    return outline.Extent();
+}
+
+// An application's text is such as "101/5;…".
+ShortText BlockOf(const ShortText& application)
+{
+    return ShortText(SplitAtSlash(FirstToken(application, ";").Wide()));
+}
+
+} // namespace
+
+std::optional<TDoubleRect> SelectCheckArea(const TLayerSet& blockLayers)
+{
+    const StatusText endsPrompt;
+    const ShortText application(RolvexUtils() ? RolvexUtils()->GetCurrentApplication() : WideString());
+    const std::optional<std::int32_t> choice = AskForChoice(!application.empty());
+    if (choice == PickedRegion)
+        return PickRegion();
+    if (choice == WholeDrawing)
+        return Ask(MorvatApi(), &IMorvat::GetDrawingExtent);
+    if (const ShortText block = BlockOf(application); choice == ApplicationBlock && !block.empty())
+        return FindApplicationBlock(block, blockLayers);
+    return std::nullopt;
+}
+
+std::optional<TDoubleRect> FindApplicationBlock(const ShortText& blockName, const TLayerSet& blockLayers)
+{
+    for (const DrawingObject& block : PolygonSet(blockLayers, nullptr))
+        if (SameAsciiText(block.Name().Bytes(), blockName.Bytes())) {
+            Check(MorvatApi().MarkObject(block.rec, block.shape.Get(), kMarkColor));
+            return block.shape.Extent();
+        }
+    return std::nullopt;
+}
+
+std::optional<TDoubleRect> ClipRect(PDoubleRect a, PDoubleRect b)
+{
+    if (!a && !b)
+        return std::nullopt;
+    if (!a || !b)
+        return a ? *a : *b;
+    TDoubleRect common{};
+    return Ask(GeolibRects(), &IGeolibRects::Intersection, *a, *b, common) ? std::optional(common) : std::nullopt;
+}
+
+} // namespace mv

@@ -1,0 +1,20 @@
+// Where to check. Whatever the user chooses becomes one rectangle.
+#pragma once
+
+#include "sdk/records.h"
+
+#include <optional>
+
+namespace mv {
+
+// A picked region, the whole drawing, or the block of the current application. Nothing when the user cancels or
+// that block is not on `blockLayers`.
+std::optional<TDoubleRect> SelectCheckArea(const TLayerSet& blockLayers);
+
+// The box of the first block of that name, which the host then marks.
+std::optional<TDoubleRect> FindApplicationBlock(const ShortText& blockName, const TLayerSet& blockLayers);
+
+// What two rectangles have in common; a missing one sets no bounds. Nothing when they are apart or both missing.
+std::optional<TDoubleRect> ClipRect(PDoubleRect a, PDoubleRect b);
+
+} // namespace mv

@@ -1,0 +1,97 @@
+// How the areas of blocks, parcels, buildings and easements lie on one another.
+#include "mvcontrol/datacheck/checks/checks.h"
+#include "mvcontrol/datacheck/coverage.h"
+#include "mvcontrol/lib/tolerance.h"
+
+#include <algorithm>
+
+namespace mv {
+
+namespace {
+
+double AreaOf(const DrawingObject& object, AreaSource source)
+{
+    return source == AreaSource::Deed ? object.rec.DeedArea : object.shape.Area();
+}
+
+// A parcel counts in full, even when only some of it is in the block or none of it in the check area.
+double TotalOfParcels(const CheckFrame& check, const DrawingObject& block, AreaSource source)
+{
+    double total = 0;
+    for (const DrawingObject& parcel : check.ParcelsIn(block.Box()))
+        if (const Coverage coverage = CoverageOf(block.shape, parcel.shape); coverage.part || coverage.whole)
+            total += AreaOf(parcel, source);
+    return total;
+}
+
+bool Crosses(const Pline& parcel, const Pline& block)
+{
+    if (block.IsDisjoint(parcel))
+        return false;
+    const Coverage coverage = CoverageOf(block, parcel);
+    return coverage.part && !coverage.whole;
+}
+
+bool Cuts(const Pline& subject, const Pline& parcel)
+{
+    return !parcel.IsDisjoint(subject) && !PolygonCoversPolygon(parcel, subject) &&
+           PolygonCoversPart(subject, parcel);
+}
+
+void ReportThoseCuttingParcels(CheckFrame& check, const PolygonSet& subjects, const TableText& line)
+{
+    for (const DrawingObject& subject : subjects)
+        if (std::ranges::any_of(check.ParcelsAround(subject),
+                                [&](const DrawingObject& parcel) { return Cuts(subject.shape, parcel.shape); }))
+            check.Report(subject, line(subject.Name()));
+}
+
+} // namespace
+
+// No two parcels have any ground in common.
+void CheckIntersectingParcels(CheckFrame& check)
+{
+    Selection overlapping;
+    if (!check.Parcels().FindIntersecting(overlapping))
+        check.MarkIncomplete();
+    for (const DrawingObject& parcel : overlapping)
+        check.Report(parcel, parcel.Name());
+}
+
+// The parcels of a block add up to the block. Deed areas that agree by all being 0 were never entered.
+void CheckAreaTotals(CheckFrame& check, AreaSource source)
+{
+    const bool byDeed = source == AreaSource::Deed;
+    const TableText& differ = byDeed ? strings::kDeedTotalsDiffer : strings::kComputedTotalsDiffer;
+    for (const DrawingObject& block : check.Blocks()) {
+        const double own = AreaOf(block, source);
+        const double total = TotalOfParcels(check, block, source);
+        if (byDeed && IsBelowEpsilon(own) && IsBelowEpsilon(total))
+            check.Report(block, strings::kDeedTotalsZero(block.Name()));
+        else if (IsAboveEpsilon(total - own))
+            check.Report(block, differ(block.Name(), own, total));
+    }
+}
+
+// A parcel lies wholly inside a block or wholly outside it.
+void CheckParcelsCrossingBlock(CheckFrame& check)
+{
+    for (const DrawingObject& block : check.Blocks())
+        for (const DrawingObject& parcel : check.ParcelsAround(block))
+            if (Crosses(parcel.shape, block.shape))
+                check.Report(parcel, strings::kParcelCrossesBlock(block.Name(), parcel.Name()));
+}
+
+// A building stands on one parcel.
+void CheckBuildingsCuttingParcels(CheckFrame& check)
+{
+    ReportThoseCuttingParcels(check, check.Polygons(check.Active().buildings), strings::kBuildingCutsParcel);
+}
+
+// An easement lies on one parcel. Those outside the check area have no parcels around them.
+void CheckEasementsCuttingParcels(CheckFrame& check)
+{
+    ReportThoseCuttingParcels(check, PolygonSet(check.Active().easements, nullptr), strings::kEasementCutsParcel);
+}
+
+} // namespace mv

@@ -1,0 +1,122 @@
+// What the records say, whatever the shapes.
+#include "mvcontrol/datacheck/checks/checks.h"
+#include "mvcontrol/frame/drawing.h"
+#include "mvcontrol/frame/host_access.h"
+#include "mvcontrol/frame/object_scan.h"
+#include "mvcontrol/lib/tolerance.h"
+
+#include <span>
+#include <unordered_map>
+
+namespace mv {
+
+namespace {
+
+// The error line for an object on one of these layers.
+struct LayerLine {
+    TLayerSet layers;
+    const TableText& line;
+};
+
+const TableText* FirstLineFor(std::uint8_t layer, std::span<const LayerLine> lines)
+{
+    for (const LayerLine& candidate : lines)
+        if (candidate.layers.Has(layer))
+            return &candidate.line;
+    return nullptr;
+}
+
+std::vector<LayerLine> RoadLines()
+{
+    IRolvexUtils* const registry = RolvexUtils();
+    if (!registry)
+        return {};
+    return {{{registry->GetRoadAbandonmentLayer(LayerKind::Active)}, strings::kRoadAbandonmentParcel},
+            {{registry->GetRoadCreationLayer(LayerKind::Active)}, strings::kRoadCreationParcel}};
+}
+
+TLayerSet WithHistory(const LayersByKind& layers)
+{
+    return layers.buildings | layers.blocks | layers.parcels;
+}
+
+// The same for two objects of equal name and equal code.
+std::string IdentityOf(const TObjectRec& rec)
+{
+    return static_cast<char>(rec.Code.size()) + std::string(rec.Code.Bytes()) + AsciiUpper(rec.Name.Bytes());
+}
+
+} // namespace
+
+// No parcel is still on its way to or from the road, or without its final number. Open ones count too.
+void CheckTemporaryParcels(CheckFrame& check)
+{
+    check.ShowStatus(strings::kCheckingTemporaryParcels);
+    const std::vector<LayerLine> roadLines = RoadLines();
+    ObjectScan polylines(check.Area(), TLayerSet(), {ObjectKind::Polyline});
+    for (const TObjectRec& rec : polylines) {
+        if (rec.Code != kParcelCode)
+            continue;
+        if (const TableText* line = FirstLineFor(rec.Layer, roadLines))
+            check.Report({polylines.CurrentHandle(), rec.Name}, (*line)(rec.Name));
+        else if (IsTemporaryParcelNo(rec.Name))
+            check.Report({polylines.CurrentHandle(), rec.Name}, strings::kTemporaryParcel(rec.Name));
+    }
+}
+
+// No two blocks and no two parcels on one active layer have the same name.
+void CheckDuplicateNames(CheckFrame& check)
+{
+    const LayersByKind& active = check.Active();
+    const LayerLine lines[] = {{active.blocks, strings::kDuplicateBlock}, {active.parcels, strings::kDuplicateParcel}};
+    PolygonSet objects = check.Polygons(active.blocks | active.parcels | check.Passive().blocks | check.Passive().parcels);
+    objects.SortByName();
+
+    Culprit previous;
+    std::int32_t previousLayer = kNoLayer;
+    for (const DrawingObject& object : objects) {
+        const bool isPair =
+            object.rec.Layer == previousLayer && SameAsciiText(object.Name().Bytes(), previous.name.Bytes());
+        if (const TableText* line = isPair ? FirstLineFor(object.rec.Layer, lines) : nullptr)
+            for (const Handle member : {previous.handle, object.handle})
+                check.Report({member, object.Name()}, (*line)(object.Name()));
+        previous = object;
+        previousLayer = object.rec.Layer;
+    }
+}
+
+// Every block, parcel and easement has a deed area, the passive ones included.
+void CheckMissingDeedArea(CheckFrame& check)
+{
+    const TLayerSet blocks = check.Active().blocks | check.Passive().blocks;
+    const TLayerSet parcels = check.Active().parcels | check.Passive().parcels;
+    const TLayerSet easements = check.Active().easements | check.Passive().easements;
+    const LayerLine lines[] = {{blocks, strings::kBlockWithoutDeedArea},
+                               {parcels, strings::kParcelWithoutDeedArea},
+                               {easements, strings::kEasementWithoutDeedArea}};
+    Selection lacking;
+    for (const DrawingObject& object : check.Polygons(blocks | parcels | easements))
+        if (IsBelowEpsilon(object.rec.DeedArea))
+            lacking.Add(object.rec, object.handle);
+
+    lacking.SortByName();
+    for (const DrawingObject& object : lacking)
+        if (const TableText* line = FirstLineFor(object.rec.Layer, lines))
+            check.Report(object, (*line)(object.Name()));
+}
+
+// What has been made passive is no longer active.
+void CheckActivePassive(CheckFrame& check)
+{
+    std::unordered_map<std::string, Culprit> firstActive;
+    for (const DrawingObject& active : check.Polygons(WithHistory(check.Active())))
+        firstActive.try_emplace(IdentityOf(active.rec), active);
+
+    for (const DrawingObject& passive : check.Polygons(WithHistory(check.Passive())))
+        if (const auto twin = firstActive.find(IdentityOf(passive.rec)); twin != firstActive.end()) {
+            check.Report(passive, strings::kPassiveTwin(passive.Name()));
+            check.Report(twin->second, strings::kActiveTwin(twin->second.name));
+        }
+}
+
+} // namespace mv

@@ -1,0 +1,97 @@
+// The corners of parcels and blocks, and the points that mark them.
+#include "mvcontrol/datacheck/checks/checks.h"
+#include "mvcontrol/frame/host_access.h"
+#include "mvcontrol/lib/tolerance.h"
+
+#include <algorithm>
+
+namespace mv {
+
+namespace {
+
+bool HasCornerAt(const DrawingObject& parcel, const TGeoPoint& place)
+{
+    return std::ranges::any_of(parcel.shape.Vertices(),
+                               [&](const TGeoPoint3D& corner) { return PointsEqual(Plan(corner), place); });
+}
+
+// Each once, although a ring repeats its first vertex at its end.
+std::vector<TGeoPoint3D> CornersMissingFrom(const Pline& block, const Pline& parcel)
+{
+    std::vector<TGeoPoint3D> missing;
+    for (const TGeoPoint3D& corner : parcel.Vertices())
+        if (block.HasOnBoundary(Plan(corner)) && !block.HasVertex(Plan(corner)) &&
+            std::ranges::count(missing, corner) == 0)
+            missing.push_back(corner);
+    return missing;
+}
+
+std::optional<Culprit> PointOn(const CheckFrame& check, const TGeoPoint3D& corner)
+{
+    const TDoubleRect window = check.Reach(corner);
+    const std::optional<Handle> point = check.PointsIn(window).FirstIn(window);
+    if (!point)
+        return std::nullopt;
+    TObjectRec rec{};
+    Check(MorvatApi().ReadObject(*point, rec, nullptr));
+    return Culprit(*point, rec.Name);
+}
+
+// Sorted by the very folding that names are compared by, so that equal names are neighbours.
+std::vector<Culprit> ByName(const PointSet& points)
+{
+    std::vector<Culprit> sorted;
+    for (const DrawingObject& point : points)
+        sorted.emplace_back(point);
+    std::ranges::stable_sort(sorted, {}, [](const Culprit& point) { return AsciiUpper(point.name.Bytes()); });
+    return sorted;
+}
+
+} // namespace
+
+// Every corner of a parcel carries a point.
+void CheckCornersHavePoints(CheckFrame& check)
+{
+    for (const DrawingObject& parcel : check.Parcels()) {
+        PointSet points = check.PointsIn(check.Reach(parcel));
+        const auto hasPoint = [&](const TGeoPoint3D& at) { return points.FirstIn(check.Reach(at)).has_value(); };
+        if (!std::ranges::all_of(parcel.shape.Vertices(), hasPoint))
+            check.Report(parcel, parcel.Name());
+    }
+}
+
+// Every point sits on a corner of some parcel.
+void CheckPointsOnCorners(CheckFrame& check)
+{
+    for (const DrawingObject& point : check.Points())
+        if (std::ranges::none_of(check.ParcelsIn(check.Reach(point)),
+                                 [&](const DrawingObject& parcel) { return HasCornerAt(parcel, Plan(point.rec)); }))
+            check.Report(point, point.Name());
+}
+
+// A corner of a parcel that lies on the outline of a block is a corner of the block too. The error leads to the
+// point on that corner; without one it leads to the parcel, which is worth doing only once.
+void CheckBlockLineVertices(CheckFrame& check)
+{
+    for (const DrawingObject& block : check.Blocks())
+        for (const DrawingObject& parcel : check.ParcelsAround(block))
+            for (const TGeoPoint3D& corner : CornersMissingFrom(block.shape, parcel.shape)) {
+                const std::optional<Culprit> point = PointOn(check, corner);
+                check.Report(point.value_or(parcel), strings::kCornerNotInBlock(parcel.Name()));
+                if (!point)
+                    break;
+            }
+}
+
+// No two points in the box of a block have the same name.
+void CheckDuplicateCornerNames(CheckFrame& check)
+{
+    for (const DrawingObject& block : check.Blocks()) {
+        const std::vector<Culprit> points = ByName(check.PointsIn(block.Box()));
+        for (std::size_t next = 1; next < points.size(); ++next)
+            if (const Culprit& point = points[next - 1]; SameAsciiText(point.name.Bytes(), points[next].name.Bytes()))
+                check.Report(point, strings::kDuplicateCornerName(point.name));
+    }
+}
+
+} // namespace mv

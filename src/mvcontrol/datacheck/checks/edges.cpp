@@ -1,0 +1,77 @@
+// The boundary lines of parcels and blocks.
+#include "mvcontrol/datacheck/checks/checks.h"
+#include "mvcontrol/frame/dialogs.h"
+
+#include <algorithm>
+
+namespace mv {
+
+namespace {
+
+// A parcel belongs to the block that holds its interior point. One that cannot be judged is told of, under
+// `context`, and does not keep the others from being judged.
+template <class Judge>
+void ForEachParcelOf(CheckFrame& check, const DrawingObject& block, std::string_view context, Judge judge)
+{
+    for (const DrawingObject& parcel : check.ParcelsAround(block)) {
+        const TGeoPoint interior = PlineInteriorPoint(parcel.shape);
+        const bool judged = ShowingFailure(context, [&] {
+            if (PlineContainsPoint(interior, block.shape))
+                judge(parcel);
+        });
+        if (!judged)
+            check.MarkIncomplete();
+    }
+}
+
+auto OnBoundaryOf(const DrawingObject& polygon)
+{
+    return [&polygon](const Segment& edge) { return polygon.shape.HasOnBoundary(edge); };
+}
+
+bool SharesEveryEdge(const DrawingObject& parcel, const DrawingObject& block, auto&& neighbours)
+{
+    std::vector<Segment> unshared;
+    std::ranges::remove_copy_if(parcel.shape.Segments(), std::back_inserter(unshared), OnBoundaryOf(block));
+    for (const DrawingObject& neighbour : neighbours) {
+        if (unshared.empty())
+            break;
+        if (neighbour.handle != parcel.handle)
+            std::erase_if(unshared, OnBoundaryOf(neighbour));
+    }
+    return unshared.empty();
+}
+
+} // namespace
+
+// Every edge of a parcel lies on the outline of its block or of another parcel.
+void CheckSharedEdges(CheckFrame& check)
+{
+    for (const DrawingObject& block : check.Blocks()) {
+        PolygonSet neighbours = check.ParcelsIn(check.Reach(block));
+        ForEachParcelOf(check, block, "ParselKenariEnaz2AlandaKontrol", [&](const DrawingObject& parcel) {
+            if (!SharesEveryEdge(parcel, block, neighbours.Near(check.Reach(parcel))))
+                check.Report(parcel, strings::kEdgeNotShared(parcel.Name()));
+        });
+    }
+}
+
+// A parcel needs at least one edge on the outline of its block, where the road is.
+void CheckRoadFrontage(CheckFrame& check)
+{
+    for (const DrawingObject& block : check.Blocks())
+        ForEachParcelOf(check, block, "YolaCephesiOlmayanParselKontrol", [&](const DrawingObject& parcel) {
+            if (std::ranges::none_of(parcel.shape.Segments(), OnBoundaryOf(block)))
+                check.Report(parcel, parcel.Name());
+        });
+}
+
+// A block is in one piece.
+void CheckBlockSplit(CheckFrame& check)
+{
+    for (const DrawingObject& block : check.Blocks())
+        if (block.shape.PartCount() != 1)
+            check.Report(block, strings::kBlockSplit(block.Name()));
+}
+
+} // namespace mv

@@ -1,0 +1,175 @@
+#include "mvcontrol/datacheck/engine.h"
+
+#include "mvcontrol/datacheck/check_area.h"
+#include "mvcontrol/datacheck/highlighter.h"
+#include "mvcontrol/frame/host_access.h"
+#include "mvcontrol/lib/text.h"
+#include "mvcontrol/lib/tolerance.h"
+
+#include <algorithm>
+
+namespace mv {
+
+namespace {
+
+TLayerSet RegistryLayer(std::int32_t (IRolvexUtils::*layerOf)(LayerKind) noexcept, LayerKind kind)
+{
+    return RolvexUtils() ? TLayerSet{(RolvexUtils()->*layerOf)(kind)} : TLayerSet();
+}
+
+class Raised {
+public:
+    explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Raised() { flag_ = false; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
+TBaseVeriKontrol::TBaseVeriKontrol() : form_(CreateCheckForm(*this)) {}
+
+TBaseVeriKontrol::~TBaseVeriKontrol()
+{
+    ReleaseHighlighter(false);
+}
+
+TLayerSet TBaseVeriKontrol::GetParcelLayers(LayerKind kind) const
+{
+    return RegistryLayer(&IRolvexUtils::GetParcelLayer, kind);
+}
+
+TLayerSet TBaseVeriKontrol::GetBlockLayers(LayerKind kind) const
+{
+    TLayerSet layers;
+    for (std::int32_t index = 0; RolvexUtils() && index < kBlockLayerCount; ++index)
+        layers.Add(RolvexUtils()->GetBlockLayer(kind, index));
+    return layers;
+}
+
+TLayerSet TBaseVeriKontrol::GetBuildingLayers(LayerKind kind) const
+{
+    return RegistryLayer(&IRolvexUtils::GetBuildingLayer, kind);
+}
+
+TLayerSet TBaseVeriKontrol::GetEasementLayers(LayerKind kind) const
+{
+    return RegistryLayer(&IRolvexUtils::GetEasementLayer, kind);
+}
+
+TLayerSet TBaseVeriKontrol::GetPointLayers(LayerKind kind) const
+{
+    return RegistryLayer(&IRolvexUtils::GetPointLayer, kind);
+}
+
+LayersByKind TBaseVeriKontrol::LayersOf(LayerKind kind) const
+{
+    return {GetParcelLayers(kind), GetBlockLayers(kind), GetBuildingLayers(kind), GetEasementLayers(kind),
+            GetPointLayers(kind)};
+}
+
+void TBaseVeriKontrol::FillControlList()
+{
+    ClearControlItems();
+    for (const CatalogueEntry& entry : Catalogue())
+        AddControlItem({entry.category(), entry.caption(), entry.helpFile});
+    form_->AddChecks(controlItems_);
+}
+
+std::size_t TBaseVeriKontrol::AddControlItem(const TVKControlItem& item)
+{
+    if (!FindControlItem(item.Caption))
+        controlItems_.push_back(item);
+    return controlItems_.size();
+}
+
+std::optional<std::size_t> TBaseVeriKontrol::FindControlItem(const ShortText& caption) const
+{
+    const auto found = std::ranges::find(controlItems_, caption, &TVKControlItem::Caption);
+    if (found == controlItems_.end())
+        return std::nullopt;
+    return found - controlItems_.begin();
+}
+
+void TBaseVeriKontrol::ClearErrors()
+{
+    form_->ListErrors(0);
+    findings_ = {};
+}
+
+void TBaseVeriKontrol::FillErrorTree()
+{
+    form_->ListErrors(std::min(Errors().size(), kMaxListedErrors));
+    if (Errors().size() > kMaxListedErrors)
+        UtilityMessageDlgLines(MessageKind::Warning, strings::kTooManyErrors(Errors().size(), kMaxListedErrors));
+}
+
+bool TBaseVeriKontrol::RunChecks(const TDoubleRect& area)
+{
+    Progress progress(static_cast<std::int32_t>(controlItems_.size()), false, strings::kCheckingData());
+    const StatusText endsStatus;
+    return RunItems(area, EngineKind::Base, &progress);
+}
+
+bool TZepVeriKontrol::RunChecks(const TDoubleRect& area)
+{
+    const StatusText status(strings::kCheckingData());
+    const Hourglass hourglass;
+    return RunItems(area, EngineKind::Zep, nullptr);
+}
+
+bool TBaseVeriKontrol::RunItems(const TDoubleRect& area, EngineKind engine, Progress* progress)
+{
+    const CheckScope scope{&area, LayersOf(LayerKind::Active), LayersOf(LayerKind::Passive), GetSecondTolerance()};
+    const ToleranceScope tolerance(scope.tolerance);
+    SetSecondTolerance(scope.tolerance); // so that the geometry library has heard of both
+
+    ClearErrors();
+    for (std::int32_t position = 0; const TVKControlItem& item : controlItems_) {
+        if (progress)
+            progress->Step(position++, Concat(item.Caption, " ..."));
+        if (const CatalogueEntry* entry = FindCheck(item.Caption, engine); entry && entry->isEnabled()) {
+            CheckFrame check(scope, findings_, entry->caption(), entry->code);
+            entry->procedure(check);
+        }
+    }
+    return findings_.complete && findings_.errors.empty();
+}
+
+void TBaseVeriKontrol::CheckAndReport(std::span<const TVKControlItem> ticked)
+{
+    const Raised busy(busy_);
+    ClearErrors();
+    ClearControlItems();
+    for (const TVKControlItem& item : ticked)
+        AddControlItem(item);
+    if (controlItems_.empty())
+        return UtilityMessageDlg(MessageKind::Information, strings::kNoCheckTicked());
+
+    const std::optional<TDoubleRect> area = SelectCheckArea(GetBlockLayers(LayerKind::Active));
+    if (!area)
+        return;
+    if (RunChecks(*area))
+        UtilityMessageDlg(MessageKind::Information, strings::kNoErrorFound());
+    else
+        FillErrorTree();
+}
+
+void TBaseVeriKontrol::ShowForm()
+{
+    form_->Present(Errors().empty() ? CheckForm::Page::Checks : CheckForm::Page::Errors);
+}
+
+void RunDataCheck(TBaseVeriKontrol& engine)
+{
+    if (engine.IsBusy())
+        return;
+    engine.ClearErrors();
+    engine.FillControlList();
+    engine.ShowForm();
+}
+
+} // namespace mv

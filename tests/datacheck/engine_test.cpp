@@ -1,0 +1,144 @@
+#include "mvcontrol/datacheck/check_area.h"
+#include "mvcontrol/datacheck/highlighter.h"
+#include "mvcontrol/datacheck/tecviz_options.h"
+#include "mvcontrol/frame/settings.h"
+#include "mvcontrol/lib/tolerance.h"
+
+#include "data_check_test.h"
+
+namespace {
+
+// The next guarded call of this name fails.
+std::string failingCall;
+
+} // namespace
+
+extern "C" void MvObserveCall(const char* method)
+{
+    if (failingCall == method) {
+        failingCall.clear();
+        throw mv::Error("arıza");
+    }
+}
+
+namespace mv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Engine = DataCheckTest;
+
+TEST_F(Engine, ItemsAreFoundExactlyButRunWithAToZFolded)
+{
+    engine.FillControlList();
+    EXPECT_EQ(engine.AddControlItem({.Caption = "Kesişen parseller"}), 20U);
+    EXPECT_EQ(engine.FindControlItem("Eksik tabakalar"), 18U);
+    EXPECT_EQ(engine.FindControlItem("kesişen parseller"), std::nullopt);
+
+    Open(DrawingOf({Plot("PARSEL", "1"), Plot("PARSEL", "2", 5)}));
+    engine.ClearControlItems();
+    EXPECT_TRUE(engine.RunChecks(kEverywhere));
+    engine.AddControlItem({.Caption = "KESIŞEN PARSELLER"});
+    EXPECT_TRUE(engine.RunChecks(kEverywhere));
+    engine.AddControlItem({.Caption = "KESIşEN PARSELLER"});
+    ASSERT_FALSE(engine.RunChecks(kEverywhere));
+    const TVKBaseError& error = engine.Errors().back();
+    EXPECT_EQ(std::tuple(error.Category, error.Name, error.Code), std::tuple("Kesişen parseller", "2", 102));
+}
+
+TEST_F(Engine, TheBaseEngineSkipsTheChecksThatItLacks)
+{
+    Open({{Plot("PARSEL", "1/A"), Point("1", 5, 5, "TASLAK")}});
+    TBaseVeriKontrol base;
+    Tick(base, {14, 18, 19, 20});
+    EXPECT_TRUE(base.RunChecks(kEverywhere));
+    Tick(base, {8, 14});
+    EXPECT_FALSE(base.RunChecks(kEverywhere));
+    EXPECT_EQ(base.Errors().size(), 1U);
+}
+
+TEST_F(Engine, AFailureEndsTheRunAndPutsEverythingBack)
+{
+    Open(DrawingOf({Plot("ADA", "7"), Plot("PARSEL", "1"), Plot("PARSEL", "2", 5)}));
+    Tick(engine, {1, 6, 8});
+    failingCall = "GetParts";
+    EXPECT_THROW(engine.RunChecks(kEverywhere), Error);
+    EXPECT_THAT(Found(), ElementsAre("1 #1", "2 #2"));
+    EXPECT_EQ(GetEpsilon(), 0.0001);
+    EXPECT_EQ(user.status, "");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Engine, ACaughtFailureIsShownAndNeverPassesForSuccess)
+{
+    Open(DrawingOf({Plot("ADA", "7", 0, 0, 20), Plot("PARSEL", "1"), Plot("PARSEL", "2", 10)}));
+    for (const auto& [check, call, context] :
+         {std::tuple(1, "NewPolygonOperation", "Kesişen alanları bulma işleminde hata: "),
+          std::tuple(5, "IsSegmentOnBoundary", "ParselKenariEnaz2AlandaKontrol"),
+          std::tuple(10, "ContainsPoint", "YolaCephesiOlmayanParselKontrol")}) {
+        Tick(engine, {check});
+        failingCall = call;
+        EXPECT_FALSE(engine.RunChecks(kEverywhere));
+        EXPECT_THAT(Found(), IsEmpty());
+        EXPECT_THAT(messages.Take(), ElementsAre("2\t" + std::string(context) + " arıza"));
+        EXPECT_TRUE(engine.RunChecks(kEverywhere));
+    }
+
+    Open(DrawingOf({Plot("ADA", "7"), Plot("PARSEL", "1", 1, 1, 2, 2), Plot("PARSEL", "2", 5, 5, 2, 2)}));
+    failingCall = "ContainsPoint";
+    EXPECT_THAT(Findings(10), ElementsAre("2 #2"));
+}
+
+TEST_F(Engine, AnErrorShowsItsOwnObjectAndNoOther)
+{
+    Open({{Plot("PARSEL", "1"), Point("", 3, 3, "TASLAK")}});
+    Tick(engine, {8, 19, 20});
+    engine.RunChecks(kEverywhere);
+    const auto shows = [&](const TVKBaseError& error) {
+        user.highlighted.reset();
+        error.ShowObject();
+        return user.highlighted.has_value();
+    };
+    const ErrorList& errors = engine.Errors();
+    EXPECT_FALSE(shows(errors.front())) << "without a highlighter";
+    AcquireHighlighter();
+    EXPECT_TRUE(shows(errors.front()));
+    EXPECT_FALSE(shows(errors[1])) << "a missing layer";
+    EXPECT_TRUE(shows(errors.back())) << "an object without a name";
+
+    Open({{Plot("PARSEL", "99")}});
+    EXPECT_FALSE(shows(errors.front()));
+    EXPECT_FALSE(shows(errors.back()));
+}
+
+TEST_F(Engine, TheApplicationsBlockIsFoundByNameAndMarked)
+{
+    Open(DrawingOf({Plot("PASIF_ADA", "7a", 50), Plot("ADA", "8"), Plot("IMAR_ADA", "7a", 20)}));
+    const TLayerSet blocks = engine.GetBlockLayers(LayerKind::Active);
+    EXPECT_EQ(FindApplicationBlock("7A", blocks), Window(20, 0, 10, 10));
+    EXPECT_EQ(FindApplicationBlock("9", blocks), std::nullopt);
+    EXPECT_EQ(user.marked.size(), 1U);
+}
+
+TEST_F(Engine, ClipsWindows)
+{
+    const TDoubleRect a{0, 0, 10, 10};
+    const TDoubleRect b{5, 5, 20, 20};
+    const TDoubleRect far{20, 20, 30, 30};
+    EXPECT_EQ(ClipRect(&a, &b), (TDoubleRect{5, 5, 10, 10}));
+    EXPECT_EQ(ClipRect(&a, &far), std::nullopt);
+    EXPECT_EQ(ClipRect(nullptr, &b), b);
+    EXPECT_EQ(ClipRect(nullptr, nullptr), std::nullopt);
+}
+
+TEST_F(Engine, LoadsTheTecvizOptions)
+{
+    EXPECT_EQ(LoadTecvizOptions().Olcek, 1000);
+    CreateSettingsIni("Rolvex\\TecvizOpt").WriteString("Tecviz", "Olcek", "5 000");
+    EXPECT_EQ(LoadTecvizOptions().Olcek, 5000);
+    EXPECT_TRUE(LoadTecvizOptions().TecvizDisiDengele);
+}
+
+} // namespace
+} // namespace mv::test
