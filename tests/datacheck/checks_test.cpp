@@ -77,7 +77,8 @@ TEST_F(Checks, CoverageTellsWholeFromPart)
         {Plot("", "inside", 2, 2, 3, 3), true, false, true},
         {Plot("", "astride", 8, 2, 4, 4), false, true, true},
         {Plot("", "beside", 10, 0), false, false, false},
-        {Outline("", "fork", {{8, 1}, {14, 1}, {14, 9}, {8, 9}, {8, 7}, {12, 7}, {12, 3}, {8, 3}}), false, false, true}};
+        {Outline("", "fork", {{8, 1}, {14, 1}, {14, 9}, {8, 9}, {8, 7}, {12, 7}, {12, 3}, {8, 3}}), false, false,
+         true}};
     for (const auto& [b, whole, part, overlap] : cases) {
         EXPECT_EQ(PolygonCoversPolygon(a, polygon(b)), whole) << b.name;
         EXPECT_EQ(PolygonCoversPart(a, polygon(b)), part) << b.name;
@@ -87,13 +88,23 @@ TEST_F(Checks, CoverageTellsWholeFromPart)
 
 TEST_F(Checks, IntersectingParcels)
 {
-    Expect({{"edges and hairlines", 1, {Plot("PARSEL", "a"), Plot("PARSEL", "b", 10), Plot("PARSEL", "c", 19.97)}, {}},
-            {"each once, in order", 1,
+    Expect({{"edges and hairlines",
+             1,
+             {Plot("PARSEL", "a"), Plot("PARSEL", "b", 10), Plot("PARSEL", "c", 19.97)},
+             {}},
+            {"each once, in order",
+             1,
              {Plot("PARSEL", "a"), Plot("PARSEL", "far", 50), Plot("PARSEL", "b", 5), Plot("PARSEL", "c", 2, 2)},
              {"a #0", "b #2", "c #3"}},
-            {"a chain", 1, {Plot("PARSEL", "a"), Plot("PARSEL", "c", 18), Plot("PARSEL", "b", 9)}, {"a #0", "c #1", "b #2"}},
+            {"a chain",
+             1,
+             {Plot("PARSEL", "a"), Plot("PARSEL", "c", 18), Plot("PARSEL", "b", 9)},
+             {"a #0", "c #1", "b #2"}},
             {"one in another", 1, {Plot("PARSEL", "a", 1, 1, 2, 2), Plot("PARSEL", "b")}, {"a #0", "b #1"}},
-            {"open or passive", 1, {Plot("PARSEL", "a"), Opened(Plot("PARSEL", "b")), Plot("PASIF_PARSEL", "c")}, {}}});
+            {"open or passive",
+             1,
+             {Plot("PARSEL", "a"), Opened(Plot("PARSEL", "b")), Plot("PASIF_PARSEL", "c")},
+             {}}});
 }
 
 TEST_F(Checks, AreaTotals)
@@ -102,17 +113,23 @@ TEST_F(Checks, AreaTotals)
     const Feature west = Deed(Plot("PARSEL", "a"), 600);
     const auto east = [](double deed) { return Deed(Plot("PARSEL", "b", 10), deed); };
     const Features astride{Plot("ADA", "7"), Plot("IMAR_ADA", "8", 10), Plot("PARSEL", "a", 5, 0, 10, 8)};
-    Expect({{"within the tolerance", 2, {block, west, east(399.98)}, {}},
-            {"too little", 2, {block, west, east(399.9)}, {"7 Ada Tapu Alanı = 1000.000 <> Parsel Top Tapu Alanı = 999.900 #0"}},
-            {"parcels outside the area count", 2, {block, west, east(400)}, {}, Window(1, 1, 2, 2)},
-            {"nothing entered", 2, {Deed(block, 0), east(0)}, {"7 Ada Tapu Alanı ve Parsel Top Tapu Alanları 0 #0"}},
-            {"deeds play no part", 3, {block, west, east(0)}, {}},
-            {"in full for both blocks", 3, astride,
-             {"7 Ada Hesap Alanı = 100.000 <> Parsel Top Hesap Alanı = 80.000 #0",
-              "8 Ada Hesap Alanı = 100.000 <> Parsel Top Hesap Alanı = 80.000 #1"}},
-            {"once for each block", 4, astride, {"7 Ada a parsel kesişiyor #2", "8 Ada a parsel kesişiyor #2"}},
-            {"inside or touching", 4, {block, west, Plot("PARSEL", "c", 20)}, {}},
-            {"block outside the area", 4, {block, Plot("PARSEL", "c", 15)}, {}, Window(22, 0, 5, 5)}});
+    Expect(
+        {{"within the tolerance", 2, {block, west, east(399.98)}, {}},
+         {"too little",
+          2,
+          {block, west, east(399.9)},
+          {"7 Ada Tapu Alanı = 1000.000 <> Parsel Top Tapu Alanı = 999.900 #0"}},
+         {"parcels outside the area count", 2, {block, west, east(400)}, {}, Window(1, 1, 2, 2)},
+         {"nothing entered", 2, {Deed(block, 0), east(0)}, {"7 Ada Tapu Alanı ve Parsel Top Tapu Alanları 0 #0"}},
+         {"deeds play no part", 3, {block, west, east(0)}, {}},
+         {"in full for both blocks",
+          3,
+          astride,
+          {"7 Ada Hesap Alanı = 100.000 <> Parsel Top Hesap Alanı = 80.000 #0",
+           "8 Ada Hesap Alanı = 100.000 <> Parsel Top Hesap Alanı = 80.000 #1"}},
+         {"once for each block", 4, astride, {"7 Ada a parsel kesişiyor #2", "8 Ada a parsel kesişiyor #2"}},
+         {"inside or touching", 4, {block, west, Plot("PARSEL", "c", 20)}, {}},
+         {"block outside the area", 4, {block, Plot("PARSEL", "c", 15)}, {}, Window(22, 0, 5, 5)}});
 }
 
 TEST_F(Checks, EdgesFrontageAndSplitBlocks)
@@ -120,17 +137,26 @@ TEST_F(Checks, EdgesFrontageAndSplitBlocks)
     const auto unshared = [](std::string name, int handle) {
         return name + " parsel kenarları enaz 2 alan ile paylaşılmıyor #" + std::to_string(handle);
     };
-    const Feature twoPieces{"ADA", samples::MultiPolygon{samples::Rectangle(kEast, kNorth, 5, 5), samples::Rectangle(kEast + 9, kNorth, 5, 5)}, "7"};
-    const Feature courtyard{"ADA", samples::Polygon{RingAt({{0, 0}, {9, 0}, {9, 9}, {0, 9}}), {RingAt({{2, 2}, {4, 2}, {4, 4}})}}, "8"};
-    Expect({{"a full block", 5, NineParcels(), {}},
-            {"a hole", 5, NineParcels(5), {unshared("2", 2), unshared("4", 4), unshared("6", 5), unshared("8", 7)}},
-            {"only those in the area", 5, NineParcels(5), {unshared("2", 2)}, Window(12, 2, 5, 5)},
-            {"neighbours outside the area", 5, NineParcels(), {}, Window(12, 12, 5, 5)},
-            {"a gap within the tolerance", 5, {Plot("ADA", "7", 0, 0, 20), Plot("PARSEL", "a"), Plot("PARSEL", "b", 10.04, 0, 9.96)}, {}},
-            {"in no block", 5, {Outline("ADA", "7", {{0, 0}, {30, 0}, {0, 30}}), Plot("PARSEL", "a", 19, 19)}, {}},
-            {"the inner parcel", 10, NineParcels(), {"5 #5"}},
-            {"in no block", 10, {Outline("ADA", "7", {{0, 0}, {30, 0}, {0, 30}}), Plot("PARSEL", "a", 19, 19)}, {}},
-            {"two pieces, but not a hole", 6, {twoPieces, courtyard}, {"7 nolu ada #0"}}});
+    const Feature twoPieces{"ADA",
+                            samples::MultiPolygon{samples::Rectangle(kEast, kNorth, 5, 5),
+                                                  samples::Rectangle(kEast + 9, kNorth, 5, 5)},
+                            "7"};
+    const Feature courtyard{
+        "ADA", samples::Polygon{RingAt({{0, 0}, {9, 0}, {9, 9}, {0, 9}}), {RingAt({{2, 2}, {4, 2}, {4, 4}})}},
+        "8"};
+    Expect(
+        {{"a full block", 5, NineParcels(), {}},
+         {"a hole", 5, NineParcels(5), {unshared("2", 2), unshared("4", 4), unshared("6", 5), unshared("8", 7)}},
+         {"only those in the area", 5, NineParcels(5), {unshared("2", 2)}, Window(12, 2, 5, 5)},
+         {"neighbours outside the area", 5, NineParcels(), {}, Window(12, 12, 5, 5)},
+         {"a gap within the tolerance",
+          5,
+          {Plot("ADA", "7", 0, 0, 20), Plot("PARSEL", "a"), Plot("PARSEL", "b", 10.04, 0, 9.96)},
+          {}},
+         {"in no block", 5, {Outline("ADA", "7", {{0, 0}, {30, 0}, {0, 30}}), Plot("PARSEL", "a", 19, 19)}, {}},
+         {"the inner parcel", 10, NineParcels(), {"5 #5"}},
+         {"in no block", 10, {Outline("ADA", "7", {{0, 0}, {30, 0}, {0, 30}}), Plot("PARSEL", "a", 19, 19)}, {}},
+         {"two pieces, but not a hole", 6, {twoPieces, courtyard}, {"7 nolu ada #0"}}});
 }
 
 TEST_F(Checks, BuildingsAndEasements)
@@ -169,7 +195,10 @@ TEST_F(Checks, CornersOnTheBlockLine)
     const Feature east = Plot("PARSEL", "b", 10);
     const std::string line = "b parsel kırığı adada yok #";
     Expect({{"the block's own corners", 12, {block, Plot("PARSEL", "a", 0, 0, 20)}, {}},
-            {"each point once, the ring's first too", 12, {block, east, Point("p", 10, 0), Point("q", 10, 10)}, {line + "2", line + "3"}},
+            {"each point once, the ring's first too",
+             12,
+             {block, east, Point("p", 10, 0), Point("q", 10, 10)},
+             {line + "2", line + "3"}},
             {"no point ends the parcel", 12, {block, east, Point("q", 10, 10)}, {line + "1"}}});
 }
 
@@ -182,39 +211,51 @@ TEST_F(Checks, DuplicateCornerNames)
         return objects;
     };
     const std::string twice = " Çift Parsel Köşe Noktaları #";
-    Expect({{"all but the last", 13, named({"12", "5", "12", "12"}), {"12" + twice + "1", "12" + twice + "3"}},
-            {"only a to z fold", 13, named({"A1", "Ç", "a1", "ç"}), {"A1" + twice + "1"}},
-            {"nothing sorts between equals", 13, named({"Ça", "ça", "ÇA"}), {"Ça" + twice + "1"}},
-            {"two blocks", 13, {Plot("ADA", "7"), Plot("ADA", "8", 20), Point("1", 1, 1), Point("1", 21, 1)}, {}}});
+    Expect(
+        {{"all but the last", 13, named({"12", "5", "12", "12"}), {"12" + twice + "1", "12" + twice + "3"}},
+         {"only a to z fold", 13, named({"A1", "Ç", "a1", "ç"}), {"A1" + twice + "1"}},
+         {"nothing sorts between equals", 13, named({"Ça", "ça", "ÇA"}), {"Ça" + twice + "1"}},
+         {"two blocks", 13, {Plot("ADA", "7"), Plot("ADA", "8", 20), Point("1", 1, 1), Point("1", 21, 1)}, {}}});
 }
 
 TEST_F(Checks, Attributes)
 {
-    Expect({{"three kinds", 14,
+    Expect({{"three kinds",
+             14,
              {Coded(Plot("YOLA_TERK", "1/A"), "PARSEL"), Coded(Plot("YOLDAN_IHDAS", "1/2"), "PARSEL"),
               Opened(Plot("PARSEL", "1/%s|")), Plot("PARSEL", "1/4"), Coded(Plot("YOLA_TERK", "1/5"), "parsel")},
              {"1/A Yolaterk parseli #0", "1/2 Yoldan ihdas parseli #1", "1/%s| Geçici parsel #2"}},
-            {"pairs by name", 15,
-             {Plot("PARSEL", "p"), Plot("ADA", "7"), Plot("PARSEL", "P"), Plot("PASIF_PARSEL", "p"), Plot("ADA", "7"), Plot("PARSEL", "p")},
-             {"7 çift ada #1", "7 çift ada #4", "P çift parsel #0", "P çift parsel #2", "p çift parsel #2", "p çift parsel #5"}},
-            {"other or passive layers", 15,
-             {Plot("ADA", "7"), Plot("IMAR_ADA", "7"), Plot("PASIF_PARSEL", "1"), Plot("PASIF_PARSEL", "1")}, {}},
-            {"by name", 16,
+            {"pairs by name",
+             15,
+             {Plot("PARSEL", "p"), Plot("ADA", "7"), Plot("PARSEL", "P"), Plot("PASIF_PARSEL", "p"),
+              Plot("ADA", "7"), Plot("PARSEL", "p")},
+             {"7 çift ada #1", "7 çift ada #4", "P çift parsel #0", "P çift parsel #2", "p çift parsel #2",
+              "p çift parsel #5"}},
+            {"other or passive layers",
+             15,
+             {Plot("ADA", "7"), Plot("IMAR_ADA", "7"), Plot("PASIF_PARSEL", "1"), Plot("PASIF_PARSEL", "1")},
+             {}},
+            {"by name",
+             16,
              {Deed(Plot("PARSEL", "c"), 0.03), Deed(Plot("PARSEL", "d"), 0.06), Deed(Plot("PASIF_ADA", "b"), 0),
               Deed(Plot("IRTIFAK", "a"), 0), Deed(Plot("YAPI", "e"), 0)},
              {"a irtifak hakkı tapu alanı 0 #3", "b adası tapu alanı 0 #2", "c parseli tapu alanı 0 #0"}},
-            {"the first twin", 17,
-             {Plot("YAPI", "1a"), Plot("PARSEL", "1A"), Plot("PARSEL", "1a"), Plot("PASIF_PARSEL", "1a"), Plot("PASIF_ADA", "1a")},
+            {"the first twin",
+             17,
+             {Plot("YAPI", "1a"), Plot("PARSEL", "1A"), Plot("PARSEL", "1a"), Plot("PASIF_PARSEL", "1a"),
+              Plot("PASIF_ADA", "1a")},
              {"1a pasif #3", "1A aktif #1"}}});
 }
 
 TEST_F(Checks, OwnerShares)
 {
-    Open(DrawingOf({Plot("PARSEL", "7/1"), Plot("PARSEL", "7/a", 10), Plot("PARSEL", "7/3", 20), Plot("PARSEL", "7/4", 90)}));
+    Open(DrawingOf(
+        {Plot("PARSEL", "7/1"), Plot("PARSEL", "7/a", 10), Plot("PARSEL", "7/3", 20), Plot("PARSEL", "7/4", 90)}));
     EXPECT_THAT(Findings(18), IsEmpty());
     EXPECT_THAT(user.statuses, ElementsAre("Veri kontrolü yapılıyor ..."));
 
-    samples::ProjectDatabase{.owners = {{"7/1", 1, 2}, {"7/A", 3, 4}, {"7/1", 1, 2}, {"7/3", 97, 100}, {"7/4", 1, 2}}}
+    samples::ProjectDatabase{
+        .owners = {{"7/1", 1, 2}, {"7/A", 3, 4}, {"7/1", 1, 2}, {"7/3", 97, 100}, {"7/4", 1, 2}}}
         .Write(InSandbox("Proje.MDB"));
     EXPECT_THAT(Findings(18, Window(0, 0, 40, 10)), ElementsAre("7/A            : toplam hisse      0.75000 #1"));
 
@@ -224,8 +265,9 @@ TEST_F(Checks, OwnerShares)
 
 TEST_F(Checks, Layers)
 {
-    samples::DrawingFile drawing = DrawingOf({Point("1", 0, 0, "PINDEX"), Point("2", 0, 0, "TASLAK"), Point("3", 0, 0),
-                                              Point("4", 50, 0, "TASLAK"), Point("5", 0, 0, "TASLAK")});
+    samples::DrawingFile drawing =
+        DrawingOf({Point("1", 0, 0, "PINDEX"), Point("2", 0, 0, "TASLAK"), Point("3", 0, 0),
+                   Point("4", 50, 0, "TASLAK"), Point("5", 0, 0, "TASLAK")});
     drawing.objects.back().type = 20;
     std::erase_if(drawing.layers, [](const samples::Layer& layer) {
         return layer.name == "YAPI" || layer.name == "ADA" || layer.name == "YERKONTROLNOKTASI";
@@ -262,7 +304,8 @@ TEST_F(Checks, ASoundNeighbourhoodIsSoundInAnyCut)
 {
     samples::WriteNeighbourhood(InSandbox("Mahalle.MVZ"), 80, samples::Faults::None);
     host.Open(InSandbox("Mahalle.MVZ"));
-    for (const TDoubleRect& area : {kEverywhere, Window(33, 21, 70, 45), Window(20, 15, 0.5, 0.5), Window(90, 0, 0, 400)}) {
+    for (const TDoubleRect& area :
+         {kEverywhere, Window(33, 21, 70, 45), Window(20, 15, 0.5, 0.5), Window(90, 0, 0, 400)}) {
         engine.FillControlList();
         EXPECT_TRUE(engine.RunChecks(area));
         EXPECT_THAT(Found(), IsEmpty());

@@ -54,8 +54,9 @@ TEST(Command0, KeepsTheTicksAndListsAndPrintsWhatTheyFind)
         dump list
     )");
     EXPECT_THAT(run.Of("message"), ElementsAre("0\tHerhangi bir kontrol işlemi seçilmedi."));
-    EXPECT_THAT(run.Of("row"), ElementsAre("0\tKesişen parseller", "1\t7/1", "1\t7/%s|", "1\t8/1", "1\t8/2", //
-                                           "0\tKesişen parseller\t", "0\t\t7/1", "0\t\t7/%s|", "0\t\t8/1", "0\t\t8/2"));
+    EXPECT_THAT(run.Of("row"),
+                ElementsAre("0\tKesişen parseller", "1\t7/1", "1\t7/%s|", "1\t8/1", "1\t8/2", //
+                            "0\tKesişen parseller\t", "0\t\t7/1", "0\t\t7/%s|", "0\t\t8/1", "0\t\t8/2"));
 }
 
 TEST(Command0, ChecksAPickedRegionUnlessThePickIsCancelled)
@@ -82,15 +83,18 @@ TEST(Command0, OffersTheBlockOfTheApplicationFirst)
     for (const auto& [application, rows] : {std::pair("7/1;ifraz", 3U), {"7;8/1", 0U}, {"9/1", 0U}}) {
         samples::DrawingFile drawing = TwoOverlaps();
         drawing.items = {{"APPLICATION", application}};
-        EXPECT_EQ(Play(Written(drawing), kOnlyOverlaps + "click Kontrol\nclick Tamam\ndump TL").output.size(), rows)
+        EXPECT_EQ(Play(Written(drawing), kOnlyOverlaps + "click Kontrol\nclick Tamam\ndump TL").output.size(),
+                  rows)
             << application;
     }
 }
 
 TEST(Command0, ListsTenThousandErrorsAtMost)
 {
-    const HostRun run = Play(Written(DrawingOf(Features(10'001, Point("1", 0, 0)))), "command 0" + kCheckAll + "dump TL");
-    EXPECT_THAT(run.Of("message"), ElementsAre(StartsWith("1\tHata sayısı çok fazla 10001, ilk 10000 tanesi listelendi.")));
+    const HostRun run =
+        Play(Written(DrawingOf(Features(10'001, Point("1", 0, 0)))), "command 0" + kCheckAll + "dump TL");
+    EXPECT_THAT(run.Of("message"),
+                ElementsAre(StartsWith("1\tHata sayısı çok fazla 10001, ilk 10000 tanesi listelendi.")));
     EXPECT_EQ(run.Of("row").size(), 10'001U);
 }
 

@@ -68,8 +68,10 @@ void CheckTemporaryParcels(CheckFrame& check)
 void CheckDuplicateNames(CheckFrame& check)
 {
     const LayersByKind& active = check.Active();
-    const LayerLine lines[] = {{active.blocks, strings::kDuplicateBlock}, {active.parcels, strings::kDuplicateParcel}};
-    PolygonSet objects = check.Polygons(active.blocks | active.parcels | check.Passive().blocks | check.Passive().parcels);
+    const LayerLine lines[] = {{active.blocks, strings::kDuplicateBlock},
+                               {active.parcels, strings::kDuplicateParcel}};
+    PolygonSet objects =
+        check.Polygons(active.blocks | active.parcels | check.Passive().blocks | check.Passive().parcels);
     objects.SortByName();
 
     Culprit previous;

@@ -64,8 +64,9 @@ void CheckCornersHavePoints(CheckFrame& check)
 void CheckPointsOnCorners(CheckFrame& check)
 {
     for (const DrawingObject& point : check.Points())
-        if (std::ranges::none_of(check.ParcelsIn(check.Reach(point)),
-                                 [&](const DrawingObject& parcel) { return HasCornerAt(parcel, Plan(point.rec)); }))
+        if (std::ranges::none_of(check.ParcelsIn(check.Reach(point)), [&](const DrawingObject& parcel) {
+                return HasCornerAt(parcel, Plan(point.rec));
+            }))
             check.Report(point, point.Name());
 }
 
@@ -89,7 +90,8 @@ void CheckDuplicateCornerNames(CheckFrame& check)
     for (const DrawingObject& block : check.Blocks()) {
         const std::vector<Culprit> points = ByName(check.PointsIn(block.Box()));
         for (std::size_t next = 1; next < points.size(); ++next)
-            if (const Culprit& point = points[next - 1]; SameAsciiText(point.name.Bytes(), points[next].name.Bytes()))
+            if (const Culprit& point = points[next - 1];
+                SameAsciiText(point.name.Bytes(), points[next].name.Bytes()))
                 check.Report(point, strings::kDuplicateCornerName(point.name));
     }
 }

@@ -51,7 +51,8 @@ void ApplyStyleSheet(QTreeWidget& tree)
                   {QPalette::Text, Qt::black},
                   {QPalette::Highlight, kAccent},
                   {QPalette::HighlightedText, Qt::white}});
-    Colour(*tree.header(), {{QPalette::Window, kAccent}, {QPalette::Button, kAccent}, {QPalette::ButtonText, Qt::red}});
+    Colour(*tree.header(),
+           {{QPalette::Window, kAccent}, {QPalette::Button, kAccent}, {QPalette::ButtonText, Qt::red}});
     QFont bold;
     bold.setBold(true);
     tree.headerItem()->setFont(clError, bold);
