@@ -5,10 +5,13 @@
 #include "mvcontrol/frame/utility_library.h"
 #include "mvcontrol/lib/numbers.h"
 #include "mvcontrol/projectdb/connections.h"
+#include "mvcontrol/projectdb/owner_editor.h"
 #include "mvcontrol/projectdb/owner_record.h"
+#include "mvcontrol/projectdb/owner_search.h"
 #include "mvcontrol/projectdb/owner_tables.h"
 #include "mvcontrol/projectdb/share_check.h"
 #include "mvcontrol/resources/strings.h"
+#include "platform/desktop.h"
 #include "platform/paths.h"
 
 namespace mv {
@@ -39,13 +42,16 @@ bool Silently(auto&& work) noexcept
     }
 }
 
-void OpenParcelRows(Dataset& owners, const ShortText& parcelKey)
-{
-    if (parcelKey.empty())
-        OpenTable(owners, kOwnerTable);
-    else
-        owners.Open("SELECT * FROM MALIK WHERE ADAPARSEL = :key", {{"key", parcelKey.Utf8()}});
-}
+class ApplicationWindowScope {
+public:
+    explicit ApplicationWindowScope(WindowHandle window) { platform::SetApplicationWindow(window); }
+    ~ApplicationWindowScope() { platform::SetApplicationWindow(saved_); }
+    ApplicationWindowScope(const ApplicationWindowScope&) = delete;
+    ApplicationWindowScope& operator=(const ApplicationWindowScope&) = delete;
+
+private:
+    WindowHandle saved_ = platform::ApplicationWindow();
+};
 
 } // namespace
 
@@ -95,17 +101,27 @@ bool TMorvatMalikUtils::OpenParcelOwners(const ShortText& parcelKey, const Short
     return true;
 }
 
-bool TMorvatMalikUtils::EditParcelOwners(std::int32_t, WindowHandle, const ShortText& parcelKey,
+bool TMorvatMalikUtils::EditParcelOwners(std::int32_t, WindowHandle parent, const ShortText& parcelKey,
                                          const ShortText& objectId) noexcept
 {
-    OpenParcelOwners(parcelKey, objectId);
+    bool confirmed = false;
+    if (OpenParcelOwners(parcelKey, objectId))
+        ShowingFailure(strings::kOwnerTableNotOpened(), [&] {
+            const ApplicationWindowScope window(parent);
+            confirmed = RunOwnerEditor(owners_, BuildOwnerGrid(connection_, owners_, ownerTypes_), parcelKey);
+        });
     CloseDatabase();
-    return false;
+    return confirmed;
 }
 
-bool TMorvatMalikUtils::SearchOwner(TMalikRecord&) noexcept
+bool TMorvatMalikUtils::SearchOwner(TMalikRecord& record) noexcept
 {
-    return false;
+    bool chosen = false;
+    return ShowingFailure(strings::kOwnerQueryFailed(), [&] {
+        chosen = RunOwnerSearch(query_);
+        if (chosen)
+            record = ReadOwnerRecord(query_);
+    }) && chosen;
 }
 
 bool TMorvatMalikUtils::ExecuteSQL(WideView statement) noexcept
@@ -137,18 +153,13 @@ Ref<IMorvatMalikList> TMorvatMalikUtils::GetOwnersOfParcel(const ShortText& parc
     return ListOwners(&TMorvatMalikUtils::SelectParcelOwners, parcelKey, weight);
 }
 
-// On a dataset of its own, so that an editor of the owners keeps its rows and its place.
+// It leaves the owner dataset alone, so that an editor keeps its rows and its place.
 Ref<IMorvatReportList> TMorvatMalikUtils::CheckSharesOrThrow(const ShortText& parcelKey)
 {
-    Dataset shares(connection_);
-    if (parcelKey.empty()) {
-        shares.Open("SELECT ADAPARSEL, HISSEN, HISSED FROM MALIK ORDER BY ADAPARSEL");
-        if (!ownerTypes_.Active())
-            OpenTable(ownerTypes_, kOwnerTypeTable);
-    } else {
-        OpenParcelRows(shares, parcelKey);
-    }
-    return ReportShares(shares);
+    const Ref<IMorvatReportList> report = ReportShares(connection_, parcelKey);
+    if (parcelKey.empty() && !ownerTypes_.Active())
+        OpenTable(ownerTypes_, kOwnerTypeTable);
+    return report;
 }
 
 Ref<IMorvatReportList> TMorvatMalikUtils::CheckShares(const ShortText& parcelKey) noexcept
@@ -179,7 +190,10 @@ void TMorvatMalikUtils::OpenOwnerTables()
 bool TMorvatMalikUtils::SelectParcelOwners(const ShortText& parcelKey)
 {
     return ShowingFailure(strings::kOwnerTableNotOpened(), [&] {
-        OpenParcelRows(owners_, parcelKey);
+        if (parcelKey.empty())
+            OpenTable(owners_, kOwnerTable);
+        else
+            owners_.Open("SELECT * FROM MALIK WHERE ADAPARSEL = :key", {{"key", parcelKey.Utf8()}});
         owners_.First();
     });
 }

@@ -6,6 +6,7 @@
 #include "mvcontrol/lib/text.h"
 #include "mvcontrol/lib/tolerance.h"
 #include "mvcontrol/resources/strings.h"
+#include "platform/database/field_def.h"
 
 namespace mv {
 
@@ -15,26 +16,42 @@ constexpr int kKeyWidth = 15;
 constexpr int kSumWidth = 12;
 constexpr int kSumDecimals = 5;
 
+struct ParcelShares {
+    std::string key;
+    double sum = 0;
+};
+
 double RowShare(double numerator, double denominator)
 {
     return IsAboveEpsilon(numerator) && IsAboveEpsilon(denominator) ? numerator / denominator : 0;
 }
 
+std::vector<ParcelShares> SumShares(platform::Connection& connection, const ShortText& parcelKey)
+{
+    const platform::FieldDef numerator{"HISSEN"}, denominator{"HISSED"};
+    std::vector<ParcelShares> parcels;
+    const auto add = [&](const platform::Values& row) {
+        if (std::string key = platform::TextOf(row[0]); parcels.empty() || parcels.back().key != key)
+            parcels.push_back({std::move(key)});
+        parcels.back().sum += RowShare(numerator.Number(row[1]), denominator.Number(row[2]));
+    };
+    const std::string shares = "SELECT ADAPARSEL, HISSEN, HISSED FROM MALIK ";
+    if (parcelKey.empty())
+        connection.ForEachRow(shares + "ORDER BY ADAPARSEL", {}, add);
+    else
+        connection.ForEachRow(shares + "WHERE ADAPARSEL = ? COLLATE NOCASE", {parcelKey.Utf8()}, add);
+    return parcels;
+}
+
 } // namespace
 
-Ref<IMorvatReportList> ReportShares(platform::Dataset& owners)
+Ref<IMorvatReportList> ReportShares(platform::Connection& connection, const ShortText& parcelKey)
 {
     const auto report = Ask(*GetUtilityObject(), &IMorvatUtils::NewReportList);
-    const platform::Field parcel = owners.FieldByName("ADAPARSEL");
-    const platform::Field numerator = owners.FieldByName("HISSEN");
-    const platform::Field denominator = owners.FieldByName("HISSED");
+    if (!report)
+        return nullptr;
     const std::string complete = strings::kSharesComplete();
-
-    while (report && !owners.Eof()) {
-        const std::string key = parcel.AsString();
-        double sum = 0;
-        for (; !owners.Eof() && parcel.AsString() == key; owners.Next())
-            sum += RowShare(numerator.AsFloat(), denominator.AsFloat());
+    for (const auto& [key, sum] : SumShares(connection, parcelKey)) {
         const std::string verdict =
             IsAboveEpsilon(sum - 1) ? strings::kShareSum(FloatToStrFit(kSumWidth, kSumDecimals, sum)) : complete;
         Check(report->Add(ToWide(FormatPicture(kKeyWidth, "L", key).Utf8() + verdict)));

@@ -1,14 +1,14 @@
 // Whether the shares of each parcel add up to one.
 #pragma once
 
-#include "platform/database/dataset.h"
+#include "platform/database/connection.h"
 #include "sdk/utility.h"
 
 namespace mv {
 
-// A line for each run of rows with one ADAPARSEL: the key in 15 characters, then ": TAMAM " or the sum.
-// The rows need the columns ADAPARSEL, HISSEN and HISSED.
-Ref<IMorvatReportList> ReportShares(platform::Dataset& owners);
+// A line for each parcel of MALIK, or for one unless the key is empty: the parcel's key in 15 characters, then
+// ": TAMAM " or the sum.
+Ref<IMorvatReportList> ReportShares(platform::Connection& connection, const ShortText& parcelKey);
 
 // Both read a line of that report.
 bool SharesAreComplete(const ShortText& line);

@@ -5,6 +5,7 @@
 #include "platform/database/connection_string.h"
 #include "platform/database/value.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ public:
     // One statement, whose parameters ("?" or ":name") take `values` in order. Gives the number of rows changed.
     // The statement stays prepared, so a loop of these inside a Transaction is the fast way to write.
     int Execute(std::string_view sql, const Values& values = {});
+    // Hands over the rows of a query one by one and keeps none: cheaper than a dataset for a single pass.
+    void ForEachRow(const std::string& query, const Values& values, const std::function<void(const Values&)>& take);
 
 private:
     friend class Dataset;

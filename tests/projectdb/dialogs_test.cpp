@@ -1,0 +1,220 @@
+#include "owner_fixture.h"
+
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QTableView>
+#include <QTimer>
+
+namespace mv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class OwnerDialogs : public OwnerFixture {
+protected:
+    OwnerDialogs()
+    {
+        Insert("('1/1', 'Işıl', 1, 2), ('1/2', 'İsmail', 1, 1), ('1/1', 'Gül', 1, 4)");
+        db.Execute("INSERT INTO LOOKUP_MALIK_TIP VALUES (1, 'Gerçek kişi'), (2, 'Tüzel kişi')");
+    }
+
+    // Plays `steps` in the next modal window, and closes it unless they do.
+    void InNextWindow(std::function<void()> steps)
+    {
+        QTimer::singleShot(0, &messages, [this, steps] {
+            const QPointer<QWidget> window = QApplication::activeModalWidget();
+            ASSERT_TRUE(window && QTest::qWaitForWindowActive(window));
+            const QScopedValueRollback current(window_, window.data());
+            steps();
+            if (window->isVisible())
+                window->close();
+        });
+    }
+
+    bool Edit(const char* parcel, std::function<void()> steps)
+    {
+        InNextWindow(std::move(steps));
+        return service->EditParcelOwners(0, nullptr, parcel, "77");
+    }
+
+    template <class Widget> Widget& Find(const char* name = nullptr) { return *window_->findChild<Widget*>(name); }
+    QTableView& Grid() { return Find<QTableView>(); }
+    std::string Counter() { return Find<QLabel>("lbCount").text().toStdString(); }
+    void Click(const char* name) { QTest::mouseClick(&Find<QAbstractButton>(name), Qt::LeftButton); }
+
+    Texts Captions()
+    {
+        Texts captions;
+        for (int row = 0; row < Grid().model()->rowCount(); ++row)
+            captions.push_back(Grid().model()->headerData(row, Qt::Vertical).toString().trimmed().toStdString());
+        return captions;
+    }
+
+    QModelIndex Cell(const char* caption, int record)
+    {
+        const Texts captions = Captions();
+        return Grid().model()->index(std::ranges::find(captions, caption) - captions.begin(), record);
+    }
+
+    QWidget* OpenCell(const char* caption, int record)
+    {
+        Grid().setCurrentIndex(Cell(caption, record));
+        QTest::keyClick(&Grid(), Qt::Key_F2);
+        return Grid().indexWidget(Grid().currentIndex());
+    }
+
+    // Leaves the cell's editor open.
+    void Type(const char* caption, int record, const char* text)
+    {
+        qobject_cast<QLineEdit*>(OpenCell(caption, record))->setText(text);
+    }
+
+    void PressEnter()
+    {
+        QTest::keyClick(Grid().indexWidget(Grid().currentIndex()), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    Texts FoundNames()
+    {
+        Texts names;
+        for (int row = 0; row < Grid().model()->rowCount(); ++row)
+            names.push_back(Grid().model()->index(row, 1).data().toString().toStdString());
+        return names;
+    }
+
+    QWidget* window_ = nullptr;
+};
+
+TEST_F(OwnerDialogs, TheEditorsRowsComeFromTheDictionary)
+{
+    EXPECT_FALSE(Edit("1/1", [&] {
+        const Texts captions = Captions();
+        EXPECT_THAT(Texts(captions.begin(), captions.begin() + 12),
+                    ElementsAre("Kişisel Bilgiler", "Adı", "Soyadı", "Baba Adı", "Cinsiyeti", "Tc Kimlik No", "Malik Tipi",
+                                "Hisse Bilgileri", "Hisse Payı", "Hisse Paydası", "Ek Bilgiler", "Ada / Parsel"));
+        EXPECT_THAT(captions, testing::Not(testing::Contains("Malik No")));
+        EXPECT_EQ(Counter(), "1/2");
+        Click("btnNext");
+        EXPECT_EQ(Counter(), "2/2");
+    }));
+}
+
+TEST_F(OwnerDialogs, WithoutADictionaryTheGridIsEmpty)
+{
+    host.Withhold(IDataProjectManager::kName);
+    EXPECT_TRUE(Edit("1/1", [&] {
+        EXPECT_THAT(Captions(), IsEmpty());
+        Click("btnLast");
+        Click("OkButton");
+    }));
+}
+
+TEST_F(OwnerDialogs, EditsAreStoredWhateverClosesTheEditor)
+{
+    EXPECT_FALSE(Edit("1/1", [&] {
+        Type("Adı", 0, "O'Şen");
+        PressEnter();
+        EXPECT_EQ(Grid().currentIndex(), Cell("Soyadı", 0));
+        qobject_cast<QComboBox*>(OpenCell("Malik Tipi", 0))->setCurrentText("Tüzel kişi");
+        Type("Doğum Tarihi", 0, "23.04.1961");
+        Type("Adı", 1, "Vazgeçilen");
+        EXPECT_EQ(Cell("Malik Tipi", 0).data().toString(), "Tüzel kişi");
+        EXPECT_EQ(Cell("Doğum Tarihi", 0).data().toString(), "23.04.1961");
+        Click("btnCancelEdit");
+        Click("btnInsert");
+        EXPECT_EQ(Counter(), "3/3");
+        Type("Adı", 2, "Yeni");
+    }));
+    EXPECT_THAT(Stored("ADAPARSEL, ADI, MALIKTIP, DOGTARIHI, OBJECTID"),
+                ElementsAre("1/1|O'Şen|2|1961-04-23 00:00:00|", "1/2|İsmail|||", "1/1|Gül|||", "1/1|Yeni|||77"));
+    EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+TEST_F(OwnerDialogs, ARefusedValueOrRowIsNeverTakenForStored)
+{
+    db.Execute("CREATE TRIGGER T BEFORE UPDATE ON MALIK BEGIN SELECT raise(ABORT, 'olmaz'); END");
+    EXPECT_FALSE(Edit("1/1", [&] {
+        Type("Hisse Payı", 0, "bir");
+        PressEnter();
+        EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("HISSEN")));
+        EXPECT_EQ(Grid().currentIndex(), Cell("Hisse Payı", 0));
+
+        Type("Hisse Payı", 0, "3");
+        Grid().setCurrentIndex(Cell("Adı", 1));
+        EXPECT_EQ(Grid().currentIndex().column(), 0);
+        Click("OkButton");
+        EXPECT_FALSE(window_->isVisible());
+    }));
+    EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("olmaz"), HasSubstr("olmaz")));
+}
+
+TEST_F(OwnerDialogs, TheLastOwnerIsDeletedAndTheFirstTypedIn)
+{
+    EXPECT_TRUE(Edit("1/2", [&] {
+        QTimer::singleShot(0, &messages, [] {
+            for (QAbstractButton* button : qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->buttons())
+                if (button->text() == "Evet")
+                    button->click();
+        });
+        Click("btnDelete");
+        EXPECT_EQ(Counter(), "0/0");
+        Type("Adı", 0, "Ümit");
+        Click("OkButton");
+    }));
+    EXPECT_THAT(Stored("ADI", "ADAPARSEL = '1/2'"), ElementsAre("Ümit"));
+}
+
+TEST_F(OwnerDialogs, TheShareButtonChecksWhatWasJustTyped)
+{
+    host.SetOwnerService(service);
+    Texts shown;
+    Edit("1/1", [&] {
+        Type("Hisse Paydası", 1, "2");
+        InNextWindow([&] { shown.push_back(Find<QAbstractItemView>().model()->index(0, 0).data().toString().toStdString()); });
+        Click("cxButton1");
+        EXPECT_EQ(Counter(), "2/2");
+    });
+    EXPECT_THAT(shown, ElementsAre("1/1            : TAMAM "));
+}
+
+TEST_F(OwnerDialogs, TheSearchNarrowsAsOneTypes)
+{
+    TMalikRecord found{};
+    InNextWindow([&] {
+        EXPECT_THAT(FoundNames(), ElementsAre("Işıl", "İsmail", "Gül"));
+        QTest::keyClicks(&Find<QLineEdit>("edAdi"), "is");
+        EXPECT_THAT(FoundNames(), ElementsAre("İsmail"));
+        Find<QLineEdit>("edAdi").setText("ış");
+        EXPECT_THAT(FoundNames(), ElementsAre("Işıl"));
+        Find<QLineEdit>("edAdi").clear();
+        Find<QLineEdit>("edParselNo").setText("1/1");
+        const QPoint second = Grid().visualRect(Grid().model()->index(1, 1)).center();
+        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, second);
+        QTest::mouseDClick(Grid().viewport(), Qt::LeftButton, {}, second);
+    });
+    EXPECT_TRUE(service->SearchOwner(found));
+    EXPECT_EQ(found.ADI, "Gül");
+}
+
+TEST_F(OwnerDialogs, AnEmptyOrFailedSearchChoosesNobody)
+{
+    TMalikRecord found{};
+    InNextWindow([&] {
+        Find<QLineEdit>("edAdi").setText("' OR ''='");
+        EXPECT_THAT(FoundNames(), IsEmpty());
+        db.Execute("DROP TABLE MALIK");
+        Find<QLineEdit>("edAdi").clear();
+        Click("OkButton");
+    });
+    EXPECT_FALSE(service->SearchOwner(found));
+    EXPECT_THAT(messages.Take(), ElementsAre(StartsWith("2\tMalik sorgusu aç işleminde hata:  Tablo bulunamadı")));
+}
+
+} // namespace
+} // namespace mv::test
