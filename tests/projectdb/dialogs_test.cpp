@@ -96,8 +96,9 @@ TEST_F(OwnerDialogs, TheEditorsRowsComeFromTheDictionary)
     EXPECT_FALSE(Edit("1/1", [&] {
         const Texts captions = Captions();
         EXPECT_THAT(Texts(captions.begin(), captions.begin() + 12),
-                    ElementsAre("Kişisel Bilgiler", "Adı", "Soyadı", "Baba Adı", "Cinsiyeti", "Tc Kimlik No", "Malik Tipi",
-                                "Hisse Bilgileri", "Hisse Payı", "Hisse Paydası", "Ek Bilgiler", "Ada / Parsel"));
+                    ElementsAre("Kişisel Bilgiler", "Adı", "Soyadı", "Baba Adı", "Cinsiyeti", "Tc Kimlik No",
+                                "Malik Tipi", "Hisse Bilgileri", "Hisse Payı", "Hisse Paydası", "Ek Bilgiler",
+                                "Ada / Parsel"));
         EXPECT_THAT(captions, testing::Not(testing::Contains("Malik No")));
         EXPECT_EQ(Counter(), "1/2");
         Click("btnNext");
@@ -158,7 +159,8 @@ TEST_F(OwnerDialogs, TheLastOwnerIsDeletedAndTheFirstTypedIn)
 {
     EXPECT_TRUE(Edit("1/2", [&] {
         QTimer::singleShot(0, &messages, [] {
-            for (QAbstractButton* button : qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->buttons())
+            for (QAbstractButton* button :
+                 qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->buttons())
                 if (button->text() == "Evet")
                     button->click();
         });
@@ -176,7 +178,9 @@ TEST_F(OwnerDialogs, TheShareButtonChecksWhatWasJustTyped)
     Texts shown;
     Edit("1/1", [&] {
         Type("Hisse Paydası", 1, "2");
-        InNextWindow([&] { shown.push_back(Find<QAbstractItemView>().model()->index(0, 0).data().toString().toStdString()); });
+        InNextWindow([&] {
+            shown.push_back(Find<QAbstractItemView>().model()->index(0, 0).data().toString().toStdString());
+        });
         Click("cxButton1");
         EXPECT_EQ(Counter(), "2/2");
     });

@@ -43,7 +43,8 @@ public:
         rows_ = 0;
         const Status opened = Guard([&] {
             query_.Open(sql, parameters);
-            std::ranges::transform(kColumns, columns_.begin(), [&](const SearchColumn& c) { return query_.ColumnOf(c.field); });
+            std::ranges::transform(kColumns, columns_.begin(),
+                                   [&](const SearchColumn& c) { return query_.ColumnOf(c.field); });
             rows_ = static_cast<int>(query_.RecordCount());
         });
         if (!opened.Ok())
@@ -82,7 +83,8 @@ private:
 
 class TfmMalikAra final : public Form {
 public:
-    explicit TfmMalikAra(Dataset& query) : Form(Border::Dialog), query_(query), found_(new FoundOwners(query, this))
+    explicit TfmMalikAra(Dataset& query)
+        : Form(Border::Dialog), query_(query), found_(new FoundOwners(query, this))
     {
         Load(ui_);
         new TMV_Style(this);

@@ -117,11 +117,13 @@ bool TMorvatMalikUtils::EditParcelOwners(std::int32_t, WindowHandle parent, cons
 bool TMorvatMalikUtils::SearchOwner(TMalikRecord& record) noexcept
 {
     bool chosen = false;
-    return ShowingFailure(strings::kOwnerQueryFailed(), [&] {
-        chosen = RunOwnerSearch(query_);
-        if (chosen)
-            record = ReadOwnerRecord(query_);
-    }) && chosen;
+    return ShowingFailure(strings::kOwnerQueryFailed(),
+                          [&] {
+                              chosen = RunOwnerSearch(query_);
+                              if (chosen)
+                                  record = ReadOwnerRecord(query_);
+                          }) &&
+           chosen;
 }
 
 bool TMorvatMalikUtils::ExecuteSQL(WideView statement) noexcept

@@ -61,7 +61,8 @@ int Connection::Execute(std::string_view sql, const Values& values)
     return OpenSession()->Write(lastTranslation_, values);
 }
 
-void Connection::ForEachRow(const std::string& query, const Values& values, const std::function<void(const Values&)>& take)
+void Connection::ForEachRow(const std::string& query, const Values& values,
+                            const std::function<void(const Values&)>& take)
 {
     OpenSession()->Reader().Run(query, values, take);
 }

@@ -36,7 +36,8 @@ public:
     // The statement stays prepared, so a loop of these inside a Transaction is the fast way to write.
     int Execute(std::string_view sql, const Values& values = {});
     // Hands over the rows of a query one by one and keeps none: cheaper than a dataset for a single pass.
-    void ForEachRow(const std::string& query, const Values& values, const std::function<void(const Values&)>& take);
+    void ForEachRow(const std::string& query, const Values& values,
+                    const std::function<void(const Values&)>& take);
 
 private:
     friend class Dataset;
