@@ -236,6 +236,16 @@ TEST_P(Geolib, ARingThatCrossesItselfAtAVertexHasTheAreaOfBothLoops)
     }
 }
 
+// A repair by buffering finds no area at all in this one.
+TEST_P(Geolib, ARingThatRunsBackOverItselfKeepsItsArea)
+{
+    constexpr double kStep = 7.03;
+    Shape shape;
+    for (const TGeoPoint& node : Ring{{2, 3}, {4, 3}, {2, 3}, {0, 1}, {4, 3}})
+        shape.vertices.push_back({4412345 + node.X * kStep, 487000 + node.Y * kStep, 0});
+    EXPECT_NEAR(AreaOf(Make(std::make_shared<Shape>(shape))) / (kStep * kStep), 2.0000, 1e-4);
+}
+
 TEST_P(Geolib, SegmentsOnABoundary)
 {
     const Ring manyEdges = {{0, 0}, {5, 0.01}, {9, -0.01}, {20, 0}, {20, 20}, {0, 20}};

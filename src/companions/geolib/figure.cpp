@@ -24,7 +24,23 @@ std::size_t RunLength(std::size_t edgeCount)
     return length;
 }
 
+double RingArea(std::span<const TGeoPoint3D> ring)
+{
+    double doubled = 0;
+    for (std::size_t i = 2; i < ring.size(); ++i)
+        doubled += Cross(Plan(ring[i - 1]) - Plan(ring[0]), Plan(ring[i]) - Plan(ring[0]));
+    return std::abs(doubled) / 2;
+}
+
 } // namespace
+
+double AreaOfRings(const Shape& shape)
+{
+    double area = 0;
+    for (std::size_t path = 0; path < shape.PathCount(); ++path)
+        area += (shape.IsHole(path) ? -1 : 1) * RingArea(shape.Path(path));
+    return area;
+}
 
 void Figure::Assign(const Shape& shape)
 {
@@ -67,6 +83,14 @@ void Figure::AddRuns(std::size_t firstEdge, std::size_t path)
         extent_ = United(extent_, run.extent);
         runs_.push_back(run);
     }
+}
+
+double Figure::Perimeter() const
+{
+    double perimeter = 0;
+    for (const Edge& edge : edges_)
+        perimeter += Length(edge.Direction());
+    return perimeter;
 }
 
 // The crossings of the ray from the point to the east, each counted by its direction.
@@ -161,9 +185,15 @@ bool Figure::HasOnBoundary(const Edge& segment, double tolerance) const
            !AnyStretchOffBoundary(segment, tolerance, [](const TGeoPoint&) { return true; });
 }
 
-bool Figure::IsEnteredBy(const Edge& segment, double depth) const
+std::optional<TGeoPoint> Figure::DeepPointOn(const Edge& segment, double depth) const
 {
-    return AnyStretchOffBoundary(segment, depth, [&](const TGeoPoint& middle) { return Surrounds(middle); });
+    std::optional<TGeoPoint> found;
+    AnyStretchOffBoundary(segment, depth, [&](const TGeoPoint& middle) {
+        if (Surrounds(middle))
+            found = middle;
+        return found.has_value();
+    });
+    return found;
 }
 
 // Where the boundaries stay apart, any one vertex speaks for its whole ring.

@@ -4,10 +4,14 @@
 #include "sdk/shape.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace mv::geolib {
+
+// Of rings that are known to be valid.
+double AreaOfRings(const Shape& shape);
 
 // A shape seen as an area, laid out for quick questions. An open path counts as closed, and a ring that crosses
 // itself covers whatever it winds around.
@@ -22,6 +26,7 @@ public:
 
     const Shape& Source() const { return *shape_; }
     const TDoubleRect& Extent() const { return extent_; }
+    double Perimeter() const;
     bool IsOneRing() const { return shape_->PathCount() == 1; }
     // Only a ring that is a single point has an edge without length.
     std::span<const Edge> Edges() const { return edges_; }
@@ -42,8 +47,8 @@ public:
 
     bool HasOnBoundary(const TGeoPoint& point, double tolerance) const;
     bool HasOnBoundary(const Edge& segment, double tolerance) const;
-    // Whether the segment gets further than `depth` into the area.
-    bool IsEnteredBy(const Edge& segment, double depth) const;
+    // A point at which the segment is further than `depth` inside the area.
+    std::optional<TGeoPoint> DeepPointOn(const Edge& segment, double depth) const;
     // Whether the two areas stay more than the tolerance apart.
     bool IsDisjoint(const Figure& other, double tolerance) const;
 

@@ -1,12 +1,14 @@
 #include "companions/geolib/geos.h"
 
+#include "companions/geolib/figure.h"
+#include "companions/geolib/width.h"
+
 #define GEOS_USE_ONLY_R_API
 #include <geos_c.h>
 
 namespace mv::geolib {
 namespace {
 
-constexpr int kChordsInQuarterCircle = 8;
 constexpr std::size_t kSmallestRing = 4;
 
 void KeepMessage(const char* message, void* failure)
@@ -57,15 +59,27 @@ Surface Geos::Enclosed(std::span<const TGeoPoint3D> path) const
         context_, reinterpret_cast<const double*>(ring.data()), static_cast<unsigned>(ring.size()), 0, 0));
     GEOSGeometry* shell = Checked(GEOSGeom_createLinearRing_r(context_, points));
     Surface polygon(*this, GEOSGeom_createPolygon_r(context_, shell, nullptr, 0));
-    if (GEOSisValid_r(context_, polygon.geometry_.get()) == 1)
-        return polygon;
+    return GEOSisValid_r(context_, polygon.geometry_.get()) == 1 ? std::move(polygon) : WoundAround(polygon);
+}
 
-    GEOSMakeValidParams* byWinding = Checked(GEOSMakeValidParams_create_r(context_));
-    GEOSMakeValidParams_setMethod_r(context_, byWinding, GEOS_MAKE_VALID_STRUCTURE);
-    GEOSMakeValidParams_setKeepCollapsed_r(context_, byWinding, 0);
-    GEOSGeometry* repaired = GEOSMakeValidWithParams_r(context_, polygon.geometry_.get(), byWinding);
-    GEOSMakeValidParams_destroy_r(context_, byWinding);
-    return {*this, repaired};
+// Cuts the plane along the ring and keeps the faces that the ring winds around. The repairs that GEOS offers
+// either drop what is wound around twice or stand on its buffer, which can lose a whole ring.
+Surface Geos::WoundAround(const Surface& invalid) const
+{
+    const Shape ring = invalid.ToShape(invalid.geometry_.get());
+    const Figure figure(ring);
+    const Surface outline(*this, GEOSBoundary_r(context_, invalid.geometry_.get()));
+    const Surface noded(*this, GEOSUnaryUnion_r(context_, outline.geometry_.get()));
+    const GEOSGeometry* lines = noded.geometry_.get();
+    const Surface faces(*this, GEOSPolygonize_r(context_, &lines, 1));
+
+    std::vector<Surface> kept;
+    for (int i = 0; i < GEOSGetNumGeometries_r(context_, faces.geometry_.get()); ++i) {
+        const GEOSGeometry* face = Checked(GEOSGetGeometryN_r(context_, faces.geometry_.get(), i));
+        if (const auto point = PointWellInside(faces.ToShape(face)); point && figure.Surrounds(*point))
+            kept.push_back({*this, GEOSGeom_clone_r(context_, face)});
+    }
+    return United(std::move(kept));
 }
 
 Surface Geos::United(std::vector<Surface> surfaces) const
@@ -113,11 +127,6 @@ Surface Surface::Difference(const Surface& other) const
     return {*geos_, GEOSDifference_r(geos_->context_, geometry_.get(), other.geometry_.get())};
 }
 
-Surface Surface::Shrunk(double depth) const
-{
-    return {*geos_, GEOSBuffer_r(geos_->context_, geometry_.get(), -depth, kChordsInQuarterCircle)};
-}
-
 bool Surface::IsEmpty() const
 {
     return GEOSisEmpty_r(geos_->context_, geometry_.get()) == 1;
@@ -128,17 +137,6 @@ double Surface::Area() const
     double area = 0;
     geos_->Checked(GEOSArea_r(geos_->context_, geometry_.get(), &area));
     return area;
-}
-
-std::optional<TGeoPoint> Surface::InteriorPoint() const
-{
-    if (IsEmpty())
-        return std::nullopt;
-    const Surface found(*geos_, GEOSPointOnSurface_r(geos_->context_, geometry_.get()));
-    TGeoPoint point{};
-    geos_->Checked(GEOSGeomGetX_r(geos_->context_, found.geometry_.get(), &point.X) == 1 &&
-                   GEOSGeomGetY_r(geos_->context_, found.geometry_.get(), &point.Y) == 1);
-    return point;
 }
 
 void Surface::AddRing(Shape& shape, const GEOSGeometry* ring, bool isHole) const

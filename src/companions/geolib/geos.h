@@ -4,7 +4,6 @@
 #include "sdk/shape.h"
 
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,15 +15,13 @@ namespace mv::geolib {
 
 class Geos;
 
-// A valid area of any number of polygons. It must not outlive the Geos that made it.
+// A geometry of GEOS; what Geos hands out is a valid area. It must not outlive the Geos that made it.
 class Surface {
 public:
     Surface Intersection(const Surface& other) const;
     Surface Difference(const Surface& other) const;
-    Surface Shrunk(double depth) const;
 
     double Area() const;
-    std::optional<TGeoPoint> InteriorPoint() const;
     // Without the lines and points that an overlay leaves where boundaries only touch.
     std::vector<Shape> Polygons() const;
 
@@ -62,6 +59,7 @@ private:
     friend class Surface;
 
     Surface Enclosed(std::span<const TGeoPoint3D> path) const;
+    Surface WoundAround(const Surface& invalid) const;
     Surface United(std::vector<Surface> surfaces) const;
     [[noreturn]] void Fail() const;
     template <class T> T* Checked(T* result) const;

@@ -1,6 +1,7 @@
 #include "companions/geolib/interior.h"
 
 #include "companions/geolib/geos.h"
+#include "companions/geolib/width.h"
 
 #include <algorithm>
 #include <vector>
@@ -82,35 +83,11 @@ bool IsSimpleRing(const Figure& figure)
            (IsStarAround(figure.Edges(), MeanVertex(figure.Edges()), 0) || KeepsClear(figure, kRoundingNoise));
 }
 
-double RingArea(std::span<const TGeoPoint3D> ring)
-{
-    double doubled = 0;
-    for (std::size_t i = 2; i < ring.size(); ++i)
-        doubled += Cross(Plan(ring[i - 1]) - Plan(ring[0]), Plan(ring[i]) - Plan(ring[0]));
-    return std::abs(doubled) / 2;
-}
-
 } // namespace
-
-double AreaOfRings(const Shape& shape)
-{
-    double area = 0;
-    for (std::size_t path = 0; path < shape.PathCount(); ++path)
-        area += (shape.IsHole(path) ? -1 : 1) * RingArea(shape.Path(path));
-    return area;
-}
 
 double Area(const Figure& figure)
 {
     return IsSimpleRing(figure) ? AreaOfRings(figure.Source()) : Geos().Repaired(figure.Source()).Area();
-}
-
-double Perimeter(const Figure& figure)
-{
-    double perimeter = 0;
-    for (const Edge& edge : figure.Edges())
-        perimeter += Length(edge.Direction());
-    return perimeter;
 }
 
 std::optional<TGeoPoint> InteriorPoint(const Figure& figure)
@@ -121,11 +98,10 @@ std::optional<TGeoPoint> InteriorPoint(const Figure& figure)
     constexpr double kComfortableDepth = 0.1;
     if (const auto point = PointOfWholeCore(figure, kComfortableDepth))
         return point;
-    const Geos geos;
-    const Surface surface = geos.Repaired(figure.Source());
-    if (const auto point = surface.Shrunk(kComfortableDepth).InteriorPoint())
-        return point;
-    return surface.InteriorPoint().value_or(figure.Edges().front().from);
+    const std::vector<Shape> polygons = Geos().Repaired(figure.Source()).Polygons();
+    const auto largest = std::ranges::max_element(polygons, {}, AreaOfRings);
+    const auto point = largest == polygons.end() ? std::nullopt : PointWellInside(*largest);
+    return point.value_or(figure.Edges().front().from);
 }
 
 std::optional<TGeoPoint> PointOfWholeCore(const Figure& figure, double tolerance)

@@ -7,11 +7,8 @@
 
 namespace mv::geolib {
 
-// Of rings that are known to be valid.
-double AreaOfRings(const Shape& shape);
 // An invalid ring has the area of its repair.
 double Area(const Figure& figure);
-double Perimeter(const Figure& figure);
 
 // A vertex when the figure has no area, and nothing when it is empty.
 std::optional<TGeoPoint> InteriorPoint(const Figure& figure);

@@ -39,7 +39,7 @@ Position PositionOfCore(const Figure& figure, const Figure& other, double tolera
     const bool isSmall = figure.Edges().size() <= kFewEdges;
     const double depth = tolerance / 2;
     const auto entersCore = [&](const Edge& edge) {
-        return !(isSmall && OnlyGrazes(edge, figure, depth)) && figure.IsEnteredBy(edge, depth);
+        return !(isSmall && OnlyGrazes(edge, figure, depth)) && figure.DeepPointOn(edge, depth);
     };
     if (other.AnyEdgeIn(Grown(figure.Extent(), -depth), entersCore))
         return Position::Unknown;
@@ -49,7 +49,7 @@ Position PositionOfCore(const Figure& figure, const Figure& other, double tolera
 // Whether B has more area to spare than thin strips along both boundaries could hold.
 bool IsMuchLarger(const Figure& b, const Figure& a, double tolerance)
 {
-    return Area(b) - Area(a) > tolerance * (Perimeter(a) + Perimeter(b));
+    return Area(b) - Area(a) > tolerance * (a.Perimeter() + b.Perimeter());
 }
 
 std::vector<Shape> WidePieces(const Surface& surface, double tolerance)

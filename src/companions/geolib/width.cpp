@@ -1,8 +1,7 @@
 #include "companions/geolib/width.h"
 
-#include "companions/geolib/interior.h"
+#include "companions/geolib/figure.h"
 
-#include <array>
 #include <numbers>
 
 namespace mv::geolib {
@@ -13,28 +12,40 @@ namespace {
 constexpr double kHairFurther = 1.001;
 constexpr int kProbesInCircle = 32;
 
-bool HasRoomBeside(const Figure& figure, const Edge& edge, double radius)
+std::optional<TGeoPoint> DeepPointBeside(const Figure& figure, const Edge& edge, double depth)
 {
     if (!edge.HasLength())
-        return false;
+        return std::nullopt;
     const Vector along = edge.Direction();
-    const Vector aside = Vector{-along.y, along.x} * (kHairFurther * radius / Length(along));
-    return std::ranges::any_of(std::array{aside, aside * -1}, [&](const Vector& shift) {
-        return figure.IsEnteredBy({edge.from + shift, edge.to + shift}, radius);
-    });
+    const Vector aside = Vector{-along.y, along.x} * (kHairFurther * depth / Length(along));
+    for (const Vector& shift : {aside, aside * -1})
+        if (const auto point = figure.DeepPointOn({edge.from + shift, edge.to + shift}, depth))
+            return point;
+    return std::nullopt;
 }
 
-bool HasRoomAround(const Figure& figure, const TGeoPoint& vertex, double radius)
+std::optional<TGeoPoint> DeepPointAround(const Figure& figure, const TGeoPoint& vertex, double depth)
 {
     constexpr double kStep = 2 * std::numbers::pi / kProbesInCircle;
-    const double toCorner = kHairFurther * radius / std::cos(kStep / 2);
+    const double toCorner = kHairFurther * depth / std::cos(kStep / 2);
     const auto corner = [&](int i) {
         return vertex + Vector{std::cos(i * kStep), std::sin(i * kStep)} * toCorner;
     };
     for (int i = 0; i < kProbesInCircle; ++i)
-        if (figure.IsEnteredBy({corner(i), corner(i + 1)}, radius))
-            return true;
-    return false;
+        if (const auto point = figure.DeepPointOn({corner(i), corner(i + 1)}, depth))
+            return point;
+    return std::nullopt;
+}
+
+std::optional<TGeoPoint> DeepPoint(const Figure& figure, double depth)
+{
+    for (const Edge& edge : figure.Edges())
+        if (const auto point = DeepPointBeside(figure, edge, depth))
+            return point;
+    for (const Edge& edge : figure.Edges())
+        if (const auto point = DeepPointAround(figure, edge.from, depth))
+            return point;
+    return std::nullopt;
 }
 
 } // namespace
@@ -49,11 +60,16 @@ bool IsWiderThan(const Shape& polygon, double width)
     if (area <= disc)
         return false;
     const Figure figure(polygon);
-    if (area > radius * Perimeter(figure) + disc * static_cast<double>(polygon.furtherPaths.size()))
-        return true;
-    return std::ranges::any_of(figure.Edges(), [&](const Edge& edge) {
-        return HasRoomBeside(figure, edge, radius) || HasRoomAround(figure, edge.from, radius);
-    });
+    const double band = radius * figure.Perimeter() + disc * static_cast<double>(polygon.furtherPaths.size());
+    return area > band || DeepPoint(figure, radius);
+}
+
+// By the same reasoning, every polygon has room for a disc whose radius is well below its area over its perimeter.
+std::optional<TGeoPoint> PointWellInside(const Shape& polygon)
+{
+    const Figure figure(polygon);
+    const double area = AreaOfRings(polygon);
+    return area > 0 ? DeepPoint(figure, area / figure.Perimeter() / 2) : std::nullopt;
 }
 
 } // namespace mv::geolib
