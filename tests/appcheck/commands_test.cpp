@@ -28,6 +28,15 @@ HostRun Check(const std::string& script)
     return Play(InSandbox("Other.MVZ"), script);
 }
 
+// The file still opens, and so does the table.
+void DamageOwnerRows()
+{
+    const std::size_t page = std::stoul(Select("SELECT rootpage FROM sqlite_schema WHERE name = 'MALIK'").at(0));
+    const std::size_t size = std::stoul(Select("SELECT page_size FROM pragma_page_size").at(0));
+    const std::string file = InSandbox("Uyg.MDB");
+    platform::WriteFile(file, platform::ReadFile(file).replace((page - 1) * size, size, size, 'x'));
+}
+
 struct InEachLocale : TestWithParam<char> {
     InEachLocale()
     {
@@ -147,6 +156,7 @@ TEST(Commands, AProjectThatCannotBeReadOffersNoRegistration)
         {[&] { damage("Uyg.MVZ"); }, "2\t" + InSandbox("Uyg.MVZ") + " dosyası taranırken hata oluştu."},
         {[&] { damage("Uyg.MDB"); }, "2\tTMvzScanCallBack.OpenDatabase"},
         {[] { Execute("DROP TABLE MALIK"); }, "2\tTMvzScanCallBack.OpenDatabase"},
+        {DamageOwnerRows, "2\tMalik tablosu açılamadı."},
         {[] { Execute("ALTER TABLE PARSEL DROP COLUMN ISTIMLAK"); }, "hata oluştu. Alan bulunamadı: ISTIMLAK"}};
     for (const auto& [spoil, message] : cases) {
         Zoning().Write();

@@ -17,8 +17,8 @@ public:
     TMvzScanCallBack(const ShortText& projectPath, const ShortText& layerFilter, ObjectTypes typeSet,
                      TParcelEvent onParcel);
 
-    // The database opened, and neither the user nor a failure has kept an object from the handler.
-    bool Complete() const { return complete_; }
+    // The database opened, and neither the user nor a failure has kept an object or a row from the handler.
+    bool Complete() const { return complete_ && !database_.OwnersFailed(); }
     const WideString& ProjectMetadataXml() const { return projectMetadataXml_; }
 
     Status ProcessObject(const TObjectRec& rec, PPlinetype* geometry, bool& goOn) noexcept override;

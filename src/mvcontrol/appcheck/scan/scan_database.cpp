@@ -49,7 +49,7 @@ void ScanDatabase::SelectOwners(const ShortText& key)
         malikData_.First();
     } catch (const std::exception& failure) {
         malikData_.Close();
-        if (!std::exchange(ownerFailureShown_, true))
+        if (!std::exchange(ownersFailed_, true))
             ShowFailure(strings::kOwnerTableNotOpened(), failure);
     }
 }

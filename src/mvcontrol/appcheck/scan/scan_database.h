@@ -18,6 +18,7 @@ public:
     void SelectParcel(const ShortText& key);
     // A failure leaves MalikData closed. Only the first is shown, or there would be a message for each parcel.
     void SelectOwners(const ShortText& key);
+    bool OwnersFailed() const { return ownersFailed_; }
 
     platform::Dataset& ParselData() { return parselData_; }
     platform::Dataset& MalikData() { return malikData_; }
@@ -31,7 +32,7 @@ private:
     std::optional<platform::ReadTransaction> reading_;
     platform::Dataset parselData_{connection_};
     platform::Dataset malikData_{connection_};
-    bool ownerFailureShown_ = false;
+    bool ownersFailed_ = false;
 };
 
 } // namespace mv
