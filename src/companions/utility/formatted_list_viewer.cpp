@@ -10,6 +10,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -50,9 +51,11 @@ private:
         list->setHeaderLabels(table_.captions);
         for (const QStringList& row : table_.rows)
             new QTreeWidgetItem(list, row);
-        for (int column = 0; column + 1 < list->columnCount(); ++column) {
-            list->resizeColumnToContents(column);
-            list->setColumnWidth(column, list->columnWidth(column) + fontMetrics().height());
+        for (int column = 0; column < list->columnCount(); ++column) {
+            int widest = fontMetrics().horizontalAdvance(table_.captions[column]);
+            for (const QStringList& row : table_.rows)
+                widest = std::max(widest, fontMetrics().horizontalAdvance(row[column]));
+            list->setColumnWidth(column, widest + 2 * fontMetrics().height());
         }
         return list;
     }
@@ -89,6 +92,15 @@ private:
         connect(preview_, &QPrintPreviewWidget::paintRequested, this,
                 [this](QPrinter* printer) { PrintTable(table_, *printer); });
         (new QVBoxLayout(previewPage_))->addWidget(preview_);
+        // Fitting the width, once the preview has its size, leaves it somewhere down the first page.
+        QScrollBar* const scroll = preview_->findChild<QAbstractScrollArea*>()->verticalScrollBar();
+        connect(
+            scroll, &QScrollBar::rangeChanged, scroll,
+            [this, scroll](int top) {
+                if (preview_->currentPage() <= 1)
+                    scroll->setValue(top);
+            },
+            Qt::QueuedConnection);
     }
 
     void Print()

@@ -11,6 +11,7 @@ namespace {
 // All lengths are in points.
 constexpr double kPointsPerInch = 72;
 constexpr double kPadding = 2.5;
+constexpr double kRuleWidth = 0.3;
 constexpr int kTextSize = 9;
 constexpr int kTitleSize = 13;
 constexpr int kWrapped = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
@@ -116,7 +117,9 @@ private:
             painter_.drawText(QRectF(left, top_, widths_[column], height) - kCellMargins,
                               kWrapped | Qt::TextDontClip, cells[column]);
         top_ += height;
-        painter_.fillRect(QRectF(0, top_, page_.width(), 0.3), Qt::lightGray);
+        painter_.setPen(QPen(Qt::lightGray, kRuleWidth));
+        painter_.drawLine(QLineF(0, top_, page_.width(), top_));
+        painter_.setPen(Qt::black);
     }
 
     const Table& table_;

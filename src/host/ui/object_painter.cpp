@@ -48,8 +48,13 @@ std::optional<QLineF> Clipped(const QLineF& line, const QRectF& box)
                : std::nullopt;
 }
 
-// The middle of the shape's widest stretch along that northing, which lies inside whatever its form.
-std::optional<TGeoPoint> MiddleAlong(const Shape& shape, double northing)
+struct Stretch {
+    TGeoPoint middle{};
+    double width = 0;
+};
+
+// Its middle lies inside the shape, whatever the shape's form.
+Stretch WidestStretch(const Shape& shape, double northing)
 {
     std::vector<double> crossings;
     for (std::size_t path = 0; path < shape.PathCount(); ++path) {
@@ -61,14 +66,11 @@ std::optional<TGeoPoint> MiddleAlong(const Shape& shape, double northing)
         }
     }
     std::ranges::sort(crossings);
-    std::optional<TGeoPoint> middle;
-    double widest = 0;
+    Stretch widest;
     for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
-        if (const double width = crossings[i + 1] - crossings[i]; width > widest) {
-            widest = width;
-            middle = {northing, crossings[i] + width / 2};
-        }
-    return middle;
+        if (const double width = crossings[i + 1] - crossings[i]; width > widest.width)
+            widest = {{northing, crossings[i] + width / 2}, width};
+    return widest;
 }
 
 Qt::PenStyle PenStyleOf(std::int32_t style)
@@ -214,10 +216,10 @@ void ObjectPainter::AddName(const Object& parcel, QRgb color)
     if (std::min(room.width(), room.height()) < kRoomForName || parcel.name.empty())
         return;
     const QString name = ToQt(parcel.name);
-    const auto middle = MiddleAlong(*parcel.shape, (extent.MinX + extent.MaxX) / 2);
-    if (!middle || painter_.fontMetrics().horizontalAdvance(name) > 0.8 * room.width())
+    const Stretch stretch = WidestStretch(*parcel.shape, (extent.MinX + extent.MaxX) / 2);
+    if (painter_.fontMetrics().horizontalAdvance(name) > stretch.width / viewport_.metresPerPixel)
         return;
-    if (const QPointF at = viewport_.ToScreen(*middle); canvas_.contains(at))
+    if (const QPointF at = viewport_.ToScreen(stretch.middle); canvas_.contains(at))
         names_.push_back({QRectF(at, QSizeF(0, 0)), name, color});
 }
 
