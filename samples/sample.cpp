@@ -56,7 +56,7 @@ void Sample::OfferInDialogs() const
 
     const platform::RegistryKey duplicates = FormValuesKey("fmMvRmDupl");
     OfferEditText(duplicates, "edPath", Sheets());
-    OfferEditText(duplicates, "edNewFile", folder + "/Temiz.MVZ");
+    OfferEditText(duplicates, "edNewFile", Cleaned());
 }
 
 std::string MetadataFileOf(const std::string& drawing)

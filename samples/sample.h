@@ -34,6 +34,8 @@ struct Sample {
     std::string Expropriation() const { return folder + "/Kamulastirma/Kamulastirma.MVZ"; }
     std::string Terrain() const { return folder + "/Arazi.MVZ"; }
     std::string Sheets() const { return folder + "/Paftalar"; }
+    // Not written: it is for the drawing that is made of the sheets.
+    std::string Cleaned() const { return folder + "/Temiz.MVZ"; }
 
     void Write(int parcels = kDefaultParcels) const;
     // Points the commands' dialogs at this sample, wherever the user has no choice of their own stored.

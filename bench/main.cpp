@@ -1,0 +1,153 @@
+// Times the real host on the sample, from the start of its process to its exit.
+#include "platform/paths.h"
+#include "platform/system.h"
+#include "samples/walkthrough.h"
+#include "sdk/status.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace mv {
+namespace {
+
+namespace walkthrough = samples::walkthrough;
+
+constexpr int kSmall = 10'000;
+constexpr int kLarge = 100'000;
+constexpr int kRepeats = 3;
+
+struct Figure {
+    std::string name; // with the sizes of the large sample
+    double goalSeconds;
+    std::string drawing;
+    std::string script;
+    std::string proof; // what the output of a run that did its work holds
+    // When given, only what `script` takes beyond this one is counted.
+    std::optional<std::string> beyond;
+};
+
+std::vector<Figure> FiguresOf(const samples::Sample& sample)
+{
+    const std::string expropriation = walkthrough::ApplicationCheck(3, sample.Expropriation());
+    return {
+        {"Open 330,000 objects", 1, sample.Neighbourhood(), "", ""},
+        {"All 20 checks, 100,000 parcels", 3.5, sample.Neighbourhood(), walkthrough::DataCheck() + "dump TL\n",
+         "Malik pay kontrolü"},
+        {"Zoning check, 100,000 parcels", 5, "", walkthrough::ApplicationCheck(1, sample.Zoning()) + "dump TL\n",
+         "-50.00000"},
+        {"Expropriation tree, 20,000 old parcels", 1, "", expropriation + "menu TL \"Tüm Parseller\"\n", "",
+         expropriation},
+        {"Duplicates, 1,000,000 objects", 20, "", walkthrough::RemoveDuplicates(sample) + "dump list\n",
+         "Toplam taranan dosya sayısı\t20"},
+        {"Slopes, 10,000 segments, after opening", 3, sample.Terrain(), walkthrough::RoadSlopeCheck(),
+         "Yol kontrolü tamamlandı.", ""},
+    };
+}
+
+struct Cost {
+    double seconds;
+    long megabytes;
+};
+
+Cost Run(std::vector<std::string> command, const std::string& outputFile)
+{
+    std::vector<char*> arguments;
+    for (std::string& word : command)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t process = 0;
+    int status = posix_spawn(&process, arguments[0], &files, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    rusage usage{};
+    if (status != 0 || wait4(process, &status, 0, &usage) < 0 || status != 0)
+        throw Error(command[0] + " failed");
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), usage.ru_maxrss / 1024};
+}
+
+// The best of a few runs: the others measure what else the machine was doing.
+Cost Play(const samples::Sample& sample, const Figure& figure, const std::string& script, const std::string& proof)
+{
+    const std::string scriptFile = sample.folder + "/script";
+    const std::string outputFile = sample.folder + "/output";
+    platform::WriteFile(scriptFile, script);
+    std::vector<std::string> command{MV_HOST, "--script", scriptFile};
+    if (!figure.drawing.empty())
+        command.push_back(figure.drawing);
+
+    std::vector<Cost> costs;
+    for (int run = 0; run < kRepeats; ++run) {
+        std::filesystem::remove(sample.Cleaned());
+        costs.push_back(Run(command, outputFile));
+        const std::string output = platform::ReadFile(outputFile);
+        if (output.find(proof) == std::string::npos || output.find("message\t2") != std::string::npos)
+            throw Error(figure.name + " went wrong:\n" + output);
+    }
+    return std::ranges::min(costs, {}, &Cost::seconds);
+}
+
+Cost Measure(const samples::Sample& sample, const Figure& figure)
+{
+    Cost cost = Play(sample, figure, figure.script, figure.proof);
+    if (figure.beyond)
+        cost.seconds = std::max(0.0, cost.seconds - Play(sample, figure, *figure.beyond, "").seconds);
+    return cost;
+}
+
+// In a process of its own, since a child's peak memory starts from its parent's.
+samples::Sample MakeSample(const std::string& folder, int parcels)
+{
+    const samples::Sample sample{folder + std::to_string(parcels)};
+    Run({MV_SAMPLE, sample.folder, std::to_string(parcels)}, "/dev/null");
+    return sample;
+}
+
+void PrintFigures(const std::string& folder)
+{
+    const samples::Sample small = MakeSample(folder, kSmall);
+    const samples::Sample large = MakeSample(folder, kLarge);
+    const std::vector<Figure> smallFigures = FiguresOf(small);
+    const std::vector<Figure> largeFigures = FiguresOf(large);
+
+    fmt::print("{:<40}{:>18}{:>18}{:>8}{:>8}\n", "", "a tenth of it", "full size", "growth", "goal");
+    for (std::size_t i = 0; i < largeFigures.size(); ++i) {
+        const Cost tenth = Measure(small, smallFigures[i]);
+        const Cost full = Measure(large, largeFigures[i]);
+        const std::string growth = tenth.seconds < 0.01 ? "-" : fmt::format("{:.1f}x", full.seconds / tenth.seconds);
+        fmt::print("{:<40}{:>8.2f} s{:>5} MB{:>8.2f} s{:>5} MB{:>8}{:>6} s\n", largeFigures[i].name, tenth.seconds,
+                   tenth.megabytes, full.seconds, full.megabytes, growth, largeFigures[i].goalSeconds);
+        std::fflush(stdout);
+    }
+}
+
+} // namespace
+} // namespace mv
+
+int main()
+{
+    const mv::platform::PrivateFolder folder;
+    setenv("XDG_CONFIG_HOME", (folder.Path() + "config").c_str(), true);
+    setenv("TMPDIR", folder.Path().c_str(), true);
+
+    const mv::Status status = mv::Guard([&] { mv::PrintFigures(folder.Path()); });
+    std::filesystem::remove_all(folder.Path());
+    if (!status.Ok())
+        fmt::print(stderr, "mvbench: {}\n", status.Message());
+    return status.Ok() ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds, and measures every command on samples of 10,000 and 100,000 parcels. It needs about 1 GB below $TMPDIR.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+
+install_missing_packages >&2
+cmake --preset release >&2
+cmake --build --preset release --parallel "$(nproc)" --target mvbench >&2
+exec build/release/mvbench
