@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# run.sh TARGET [SECONDS]: fuzzes one of the targets that have a folder in cases/.
+# An input that finds a fault is written to that folder, where the tests replay it.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source scripts/packages.sh
+
+packages+=(clang-19 libclang-rt-19-dev)
+install_missing_packages
+cmake --preset fuzz
+cmake --build --preset fuzz --parallel "$(nproc)" --target mvfuzz
+
+cases=tests/fuzz/cases/${1:?which target?}
+corpus=build/fuzz/corpus/$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$corpus"
+MV_FUZZ_TARGET=$1 QT_QPA_PLATFORM=offscreen TMPDIR=$scratch XDG_CONFIG_HOME=$scratch \
+    build/fuzz/test-bin/mvfuzz -max_total_time="${2:-180}" -timeout=20 -artifact_prefix="$cases/" "$corpus" "$cases"
