@@ -69,7 +69,8 @@ Cost Run(std::vector<std::string> command, const std::string& outputFile)
 
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
 
     const auto start = std::chrono::steady_clock::now();
     pid_t process = 0;
@@ -78,7 +79,8 @@ Cost Run(std::vector<std::string> command, const std::string& outputFile)
     rusage usage{};
     if (status != 0 || wait4(process, &status, 0, &usage) < 0 || status != 0)
         throw Error(command[0] + " failed");
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), usage.ru_maxrss / 1024};
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            usage.ru_maxrss / 1024};
 }
 
 // The best of a few runs: the others measure what else the machine was doing.
@@ -129,7 +131,8 @@ void PrintFigures(const std::string& folder)
     for (std::size_t i = 0; i < largeFigures.size(); ++i) {
         const Cost tenth = Measure(small, smallFigures[i]);
         const Cost full = Measure(large, largeFigures[i]);
-        const std::string growth = tenth.seconds < 0.01 ? "-" : fmt::format("{:.1f}x", full.seconds / tenth.seconds);
+        const std::string growth =
+            tenth.seconds < 0.01 ? "-" : fmt::format("{:.1f}x", full.seconds / tenth.seconds);
         fmt::print("{:<40}{:>8.2f} s{:>5} MB{:>8.2f} s{:>5} MB{:>8}{:>6} s\n", largeFigures[i].name, tenth.seconds,
                    tenth.megabytes, full.seconds, full.megabytes, growth, largeFigures[i].goalSeconds);
         std::fflush(stdout);

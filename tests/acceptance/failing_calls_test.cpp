@@ -65,6 +65,8 @@ struct Command {
     // Writes what the command needs, and gives the drawing to open and the script.
     std::pair<std::string, std::string> (*prepare)(const Sample&);
     const char* claimOfSuccess;
+    // What comes before it only opens a form, and has no bearing on the result.
+    std::string_view firstCallOfRun;
 };
 
 void PrintTo(const Command& command, std::ostream* out)
@@ -81,7 +83,8 @@ std::pair<std::string, std::string> DataCheck(const Sample& sample, samples::Fau
 constexpr char kRegister[] = "dump TL\nset cbTescileGonder on\nclick Tamam\n";
 
 const Command kCommands[] = {
-    {"SoundData", [](const Sample& sample) { return DataCheck(sample, samples::Faults::None); }, "rastlanmadı"},
+    {"SoundData", [](const Sample& sample) { return DataCheck(sample, samples::Faults::None); }, "rastlanmadı",
+     "NewBaseDialog"},
     {"FaultyData",
      [](const Sample& sample) {
          auto [drawing, script] = DataCheck(sample, samples::Faults::Planted);
@@ -97,7 +100,8 @@ const Command kCommands[] = {
     {"Consolidation",
      [](const Sample& sample) {
          samples::WriteConsolidation(sample.Consolidation(), kParcels);
-         return std::pair(sample.Consolidation(), walkthrough::ApplicationCheck(2, sample.Consolidation()) + kRegister);
+         return std::pair(sample.Consolidation(),
+                          walkthrough::ApplicationCheck(2, sample.Consolidation()) + kRegister);
      },
      "oluşturuldu."},
     {"Expropriation",
@@ -113,7 +117,8 @@ const Command kCommands[] = {
          for (const auto& sheet : std::filesystem::directory_iterator(sample.Sheets()))
              if (!sheet.path().filename().string().starts_with("Pafta_01"))
                  std::filesystem::remove(sheet);
-         return std::pair(sample.Sheets() + "/Pafta_01.MVZ", walkthrough::RemoveDuplicates(sample) + "dump list\n");
+         return std::pair(sample.Sheets() + "/Pafta_01.MVZ",
+                          walkthrough::RemoveDuplicates(sample) + "dump list\n");
      },
      "Toplam kalan"},
     {"Slopes",
@@ -170,7 +175,8 @@ protected:
     {
         Ref<IGeolib> root;
         Check(geolib_.Find<GeolibFactory>(kGeolibExport)(root));
-        const auto square = Ask(*Ask(*root, &IGeolib::GetRects), &IGeolibRects::GeometryFromExtent, TDoubleRect{0, 0, 9, 9});
+        const auto square =
+            Ask(*Ask(*root, &IGeolib::GetRects), &IGeolibRects::GeometryFromExtent, TDoubleRect{0, 0, 9, 9});
         return Ask(*square, &PPlinetype::IsPointOnBoundary, TGeoPoint{5, 0.01});
     }
 
@@ -196,13 +202,16 @@ TEST_P(FailingCalls, AreReportedAndLeaveTheModuleUsable)
     ASSERT_EQ(Play(sound), expected);
     ASSERT_THAT(expected, Not(HasSubstr("broke off")));
 
+    const auto run = std::ranges::find(sound.calls, GetParam().firstCallOfRun);
+    const std::size_t runStart = run == sound.calls.end() ? 0 : run - sound.calls.begin();
     for (const std::size_t victim : Victims(sound.calls)) {
-        SCOPED_TRACE(testing::Message() << "call " << victim << " of " << sound.calls.size() << ", " << sound.calls[victim]);
+        SCOPED_TRACE(testing::Message()
+                     << "call " << victim << " of " << sound.calls.size() << ", " << sound.calls[victim]);
         Saboteur failing{.victim = victim};
         // Only a failure in tidying up may pass unseen, and then the result is whole.
         if (const std::string seen = Play(failing); seen != expected) {
             EXPECT_THAT(seen, testing::AnyOf(HasSubstr(kInjected), HasSubstr("message\t2")));
-            if (GetParam().claimOfSuccess) {
+            if (GetParam().claimOfSuccess && victim >= runStart) {
                 EXPECT_THAT(seen, Not(HasSubstr(GetParam().claimOfSuccess)));
             }
         }

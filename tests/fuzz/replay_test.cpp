@@ -13,7 +13,8 @@ TEST(FuzzCases, AreReadOrRefused)
 {
     const Frame frame({});
     for (const FuzzTarget& target : FuzzTargets())
-        for (const auto& file : std::filesystem::directory_iterator(InSourceTree("tests/fuzz/cases/") + target.name))
+        for (const auto& file :
+             std::filesystem::directory_iterator(InSourceTree("tests/fuzz/cases/") + target.name))
             EXPECT_NO_THROW(target.Run(platform::ReadFile(file.path().native()), InSandbox("input"))) << file;
 }
 

@@ -98,7 +98,10 @@ Pline TakePolygon(std::string_view& bytes)
 
 struct IgnoredPieces final : Implements<IPolylineCollection> {
     Status Add(TObjectRec, Handle, PPlinetype*, std::int32_t) noexcept override { return {}; }
-    Status GetItem(std::int32_t, TObjectRec&, Handle&, Ref<PPlinetype>&, std::int32_t) noexcept override { return {}; }
+    Status GetItem(std::int32_t, TObjectRec&, Handle&, Ref<PPlinetype>&, std::int32_t) noexcept override
+    {
+        return {};
+    }
     Status Clear() noexcept override { return {}; }
     Status GetCount(std::int32_t&) noexcept override { return {}; }
 };
@@ -197,8 +200,9 @@ void UseTextRoutines(std::string_view bytes, const std::string&)
     Require(ToUtf8(ToWide(ToUtf8(ToWide(bytes)))) == ToUtf8(ToWide(bytes)));
 }
 
-constexpr FuzzTarget kTargets[] = {{"drawing", ReadDrawing}, {"polygons", OverlayPolygons}, {"xml", ReadXml},
-                                   {"rtf", ReadRtf},         {"stored", ReadStoredValues},  {"text", UseTextRoutines}};
+constexpr FuzzTarget kTargets[] = {
+    {"drawing", ReadDrawing}, {"polygons", OverlayPolygons}, {"xml", ReadXml},
+    {"rtf", ReadRtf},         {"stored", ReadStoredValues},  {"text", UseTextRoutines}};
 
 } // namespace
 

@@ -134,9 +134,9 @@ void MainWindow::AddRibbon(const Ribbon& ribbon)
     for (const RibbonGroup& group : ReadRibbonFile(ribbon.file)) {
         QList<QAction*> actions;
         for (const auto& [index, caption, hint] : group.commands) {
-            const auto run = [this, execute = ribbon.execute, index = index] {
+            const auto run = [this, execute = ribbon.execute, command = index] {
                 services_.BeginCommand();
-                Attempt([&] { execute(index); });
+                Attempt([&] { execute(command); });
                 services_.EndCommand();
             };
             actions.append(NewCommand(CommandName(index), CommandIcon(ribbon, index), ToQt(caption), run));
