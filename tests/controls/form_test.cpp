@@ -1,0 +1,176 @@
+#include "mvcontrol/controls/form_style.h"
+#include "mvcontrol/frame/handlers.h"
+#include "platform/desktop.h"
+#include "sample_form.h"
+
+#include <QWindow>
+
+namespace mv::test {
+namespace {
+
+using testing::ElementsAre;
+using Forms = ModuleTest;
+using Panel = ModuleTest;
+using Style = ModuleTest;
+
+TEST_F(Forms, EveryWayOutReachesTheSameClosing)
+{
+    SampleForm form;
+    const std::pair<std::function<void()>, TModalResult> ways[] = {
+        {[&] { Click(form.OCHPanel1->OkButton()); }, mrOk},
+        {[&] { Click(form.OCHPanel1->CancelButton()); }, mrCancel},
+        {[&] { QTest::keyClick(form.edPath, Qt::Key_Return); }, mrOk},
+        {[&] { QTest::keyClick(form.edPath, Qt::Key_Escape); }, mrCancel},
+        {[&] { form.SetModalResult(mrOk); }, mrOk},
+        {[&] { form.windowHandle()->close(); }, mrCancel}};
+    for (int closings = 0; const auto& [way, result] : ways) {
+        EXPECT_EQ(form.ShowModalTo(way), result == mrOk);
+        EXPECT_EQ(form.ModalResult(), result);
+        EXPECT_EQ(form.closings, ++closings);
+    }
+}
+
+TEST_F(Forms, AHandlerOrAFailedCloseQueryKeepsTheFormOpen)
+{
+    SampleForm form;
+    OnSignal(form.OCHPanel1, &TOCHPanel::ochOnOkClick, &form, [&] {
+        EXPECT_EQ(form.ModalResult(), mrOk);
+        form.SetModalResult(mrNone);
+    });
+    form.Open();
+    Click(form.OCHPanel1->OkButton());
+    EXPECT_TRUE(form.isVisible());
+
+    form.onCloseQuery = []() -> bool { throw Error("Kaydedilemedi"); };
+    Click(form.OCHPanel1->CancelButton());
+    EXPECT_FALSE(form.close());
+    EXPECT_EQ(form.ModalResult(), mrNone);
+    EXPECT_EQ(form.closings, 0);
+    EXPECT_THAT(messages.Take(), ElementsAre("2\tKaydedilemedi", "2\tKaydedilemedi"));
+}
+
+TEST_F(Forms, BelongToTheWindowOfTheMomentWhichNeverDeletesThem)
+{
+    SampleForm outer, inner;
+    {
+        QWidget hostWindow;
+        hostWindow.show();
+        platform::SetApplicationWindow(platform::HandleOf(&hostWindow));
+        outer.ShowModalTo([&] {
+            EXPECT_EQ(outer.windowHandle()->transientParent(), hostWindow.windowHandle());
+            inner.ShowModalTo([&] {
+                EXPECT_EQ(inner.windowHandle()->transientParent(), outer.windowHandle());
+                inner.reject();
+            });
+            outer.reject();
+        });
+    }
+    outer.Open();
+    EXPECT_EQ(outer.windowHandle()->transientParent(), nullptr);
+}
+
+TEST_F(Forms, GrowUntilTheirCaptionsFitALargeFont)
+{
+    SampleForm form(Form::Border::Dialog);
+    form.setFont(QFont(form.font().family(), 30));
+    form.Open();
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    for (const PanelButton* button :
+         {form.OCHPanel1->OkButton(), form.OCHPanel1->CancelButton(), form.OCHPanel1->HelpButton()}) {
+        EXPECT_GT(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 16);
+        EXPECT_GT(button->height(), button->fontMetrics().height());
+        EXPECT_TRUE(form.rect().contains(QRect(button->mapTo(&form, QPoint()), button->size())));
+    }
+}
+
+TEST_F(Panel, LaysItsButtonsOutByItsShape)
+{
+    QWidget parent;
+    QFont small = parent.font();
+    small.setPixelSize(9);
+    parent.setFont(small);
+    TOCHPanel panel(&parent);
+    parent.show();
+    EXPECT_EQ(panel.size(), QSize(245, 35));
+    EXPECT_EQ(panel.OkButton()->geometry(), QRect(5, 5, 75, 25));
+    EXPECT_EQ(panel.HelpButton()->geometry(), QRect(165, 5, 75, 25));
+
+    panel.resize(200, 200);
+    EXPECT_EQ(panel.CancelButton()->pos(), QPoint(5, 35));
+    panel.setOchPanelAlignment(ochLeft);
+    EXPECT_EQ(panel.size(), QSize(85, 95));
+
+    panel.setOchPanelAlignment(ochTop);
+    panel.setOchWantHelpButton(false);
+    panel.setOchWantCancelButton(false);
+    panel.setOchButtonWidth(100);
+    EXPECT_EQ(panel.sizeHint(), QSize(245, 35));
+    EXPECT_EQ(panel.OkButton()->geometry(), QRect(140, 5, 100, 25));
+    EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 1);
+}
+
+TEST_F(Panel, DocksToItsEdgeAndLeavesRoomForOtherControls)
+{
+    SampleForm form;
+    auto* extra = new QPushButton(QString(70, 'W'));
+    (new QHBoxLayout(form.OCHPanel1))->addWidget(extra);
+    form.OCHPanel1->setOchPanelAlignment(ochTop);
+    form.Open();
+    EXPECT_LT(form.OCHPanel1->y(), form.edPath->y());
+    EXPECT_GE(extra->width(), extra->sizeHint().width());
+    EXPECT_LT(extra->geometry().right(), form.OCHPanel1->OkButton()->x());
+}
+
+TEST_F(Panel, IgnoresAStoredCaptionButNotOneSetLater)
+{
+    SampleForm form;
+    const QIcon glyphs = form.OCHPanel1->OkButton()->icon();
+    EXPECT_FALSE(glyphs.isNull());
+    EXPECT_EQ(form.OCHPanel1->ochOkButtonCaption(), "Tamam");
+    form.OCHPanel1->setOchOkButtonCaption("Seç");
+    EXPECT_EQ(form.OCHPanel1->OkButton()->text(), "Seç");
+}
+
+TEST_F(Panel, WorksWithoutAFormAndPrefersAHandlerToItsHelpContext)
+{
+    TOCHPanel panel;
+    int clicks = 0;
+    OnSignal(&panel, &TOCHPanel::ochOnOkClick, &panel, [&] { ++clicks; });
+    Click(panel.OkButton());
+    EXPECT_EQ(panel.ModalResult(), mrOk);
+
+    Click(panel.HelpButton());
+    panel.setHelpContext(35);
+    Click(panel.HelpButton());
+    OnSignal(&panel, &TOCHPanel::ochOnHelpClick, &panel, [&] { ++clicks; });
+    Click(panel.HelpButton());
+    EXPECT_EQ(clicks, 2);
+    EXPECT_THAT(user.helps, ElementsAre(testing::Pair("", 35)));
+}
+
+TEST_F(Style, EnterAndTheArrowsMoveOnAndEscCancels)
+{
+    SampleForm form;
+    new TMV_Style(&form);
+    auto* later = new TMvEdit(&form);
+    form.Open();
+    EXPECT_FALSE(form.edPath->Properties().ValidateOnEnter);
+    EXPECT_TRUE(later->Properties().ValidateOnEnter);
+
+    const std::pair<Qt::Key, QWidget*> moves[] = {
+        {Qt::Key_Return, form.edAngle}, {Qt::Key_Up, form.edPath}, {Qt::Key_Down, form.edAngle}};
+    for (const auto& [key, reached] : moves) {
+        QTest::keyClick(form.focusWidget(), key);
+        EXPECT_EQ(form.focusWidget(), reached);
+    }
+    later->setFocus();
+    QTest::keyClick(later, Qt::Key_Up);
+    EXPECT_EQ(form.focusWidget(), later);
+
+    QTest::keyClick(form.edAngle, Qt::Key_Escape);
+    EXPECT_EQ(form.ModalResult(), mrCancel);
+    EXPECT_EQ(form.closings, 1);
+}
+
+} // namespace
+} // namespace mv::test
