@@ -6,8 +6,6 @@
 #include "mvcontrol/frame/object_scan.h"
 #include "mvcontrol/lib/plane.h"
 
-#include <unordered_set>
-
 namespace mv {
 
 namespace {
@@ -17,22 +15,6 @@ namespace {
 bool NamesNoLayer(const TLayerSet& layers)
 {
     return layers.Empty() && RolvexUtils();
-}
-
-TMVrTree TreeOfBoxes(const ObjectSet& objects)
-{
-    TMVrTree tree;
-    for (const DrawingObject& object : objects)
-        tree.Insert(object.handle, object.Box());
-    return tree;
-}
-
-TPointKdTree TreeOfPositions(const ObjectSet& points)
-{
-    TPointKdTree tree;
-    for (const DrawingObject& point : points)
-        tree.Add(MakePointZ(Plan(point.rec), 0, point.rec.Z), point.handle);
-    return tree;
 }
 
 } // namespace
@@ -47,20 +29,30 @@ ObjectSet::ObjectSet(ObjectKind type, const TLayerSet& layers, PDoubleRect area)
             objects_.Add(rec, scan.CurrentHandle());
 }
 
-const std::vector<Handle>& TVKAreaBaseVeriKontrol::Candidates(const TDoubleRect& window)
+void TVKAreaBaseVeriKontrol::SortByName()
 {
-    if (!tree_)
-        tree_ = TreeOfBoxes(*this);
+    indexed_ = false;
+    objects_.SortByName();
+}
+
+auto TVKAreaBaseVeriKontrol::Candidates(const TDoubleRect& window) -> const std::vector<Place>&
+{
+    if (!indexed_) {
+        tree_.Clear();
+        for (const Place place : std::views::iota(0, objects_.Count()))
+            tree_.Insert(place, objects_.Record(place).Extent);
+        indexed_ = true;
+    }
     candidates_.clear();
-    tree_->Search(candidates_, window);
+    tree_.Search(candidates_, window);
     return candidates_;
 }
 
-const DrawingObject& TVKAreaBaseVeriKontrol::Fetch(Handle handle)
+const DrawingObject& TVKAreaBaseVeriKontrol::Fetch(Place place)
 {
     if (!fetched_)
         fetched_.emplace();
-    Objects().Read(Objects().IndexOf(handle).value(), *fetched_);
+    objects_.Read(place, *fetched_);
     return *fetched_;
 }
 
@@ -72,24 +64,30 @@ bool TVKAreaBaseVeriKontrol::FindIntersecting(Selection& found)
 // Overlapping is mutual, so each pair is tested once, in the turn of its earlier member.
 void TVKAreaBaseVeriKontrol::CollectIntersecting(Selection& found)
 {
-    std::unordered_set<Handle> overlapping;
-    for (const DrawingObject& object : *this) {
-        const auto place = Objects().IndexOf(object.handle);
-        for (const Handle other : Candidates(object.Box())) {
-            const bool settled = overlapping.contains(object.handle) && overlapping.contains(other);
-            if (!settled && Objects().IndexOf(other) > place && PolygonsOverlap(object.shape, Fetch(other).shape))
-                overlapping.insert({object.handle, other});
+    const Place count = objects_.Count();
+    std::vector<bool> overlaps(count);
+    DrawingObject object;
+    for (Place place = 0; place < count; ++place) {
+        objects_.Read(place, object);
+        for (const Place other : Candidates(object.Box())) {
+            const bool settled = other <= place || (overlaps[place] && overlaps[other]);
+            if (!settled && PolygonsOverlap(object.shape, Fetch(other).shape))
+                overlaps[place] = overlaps[other] = true;
         }
-        if (overlapping.contains(object.handle))
+        if (overlaps[place])
             found.Add(object.rec, object.handle);
     }
 }
 
 std::optional<Handle> TVKPointBaseVeriKontrol::FirstIn(const TDoubleRect& window)
 {
-    if (!tree_)
-        tree_ = TreeOfPositions(*this);
-    const std::vector<TKdNode> nodes = tree_->Search(window);
+    if (!indexed_) {
+        tree_.Clear();
+        for (const DrawingObject& point : *this)
+            tree_.Add(MakePointZ(Plan(point.rec), 0, point.rec.Z), point.handle);
+        indexed_ = true;
+    }
+    const std::vector<TKdNode> nodes = tree_.Search(window);
     return nodes.empty() ? std::nullopt : std::optional(nodes.front().Data);
 }
 

@@ -20,32 +20,29 @@ public:
     Selection::Iterator begin() const { return objects_.begin(); }
     std::default_sentinel_t end() const { return {}; }
 
-    void SortByName() { objects_.SortByName(); }
-
 protected:
     // Of the polylines, only the closed ones are taken.
     ObjectSet(ObjectKind type, const TLayerSet& layers, PDoubleRect area);
     ~ObjectSet() = default;
 
-    const Selection& Objects() const { return objects_; }
-
-private:
     Selection objects_;
+    bool indexed_ = false; // most sets are only walked, so their tree waits for the first search
 };
 
-// Closed polylines: parcels, blocks, buildings, easements. Most sets are only walked, so the tree of their boxes
-// waits for the first search.
+// Closed polylines: parcels, blocks, buildings, easements.
 class TVKAreaBaseVeriKontrol : public ObjectSet {
 public:
     TVKAreaBaseVeriKontrol(const TLayerSet& layers, PDoubleRect area)
         : ObjectSet(ObjectKind::Polyline, layers, area)
     {}
 
+    void SortByName();
+
     // Those whose boxes meet the window. Good until the next search; each object, until the next one is read.
     auto Near(const TDoubleRect& window)
     {
         return Candidates(window) |
-               std::views::transform([this](Handle handle) -> const DrawingObject& { return Fetch(handle); });
+               std::views::transform([this](Place place) -> const DrawingObject& { return Fetch(place); });
     }
 
     // Adds to `found` every object that overlaps another, once each and in the set's order.
@@ -53,16 +50,18 @@ public:
     bool FindIntersecting(Selection& found);
 
 private:
-    const std::vector<Handle>& Candidates(const TDoubleRect& window);
-    const DrawingObject& Fetch(Handle handle);
+    // An index into the selection set. The tree holds these, which spares looking each handle up.
+    using Place = std::int32_t;
+
+    const std::vector<Place>& Candidates(const TDoubleRect& window);
+    const DrawingObject& Fetch(Place place);
     void CollectIntersecting(Selection& found);
 
-    std::optional<TMVrTree> tree_;
-    std::vector<Handle> candidates_;
+    TMVrTree tree_;
+    std::vector<Place> candidates_;
     std::optional<DrawingObject> fetched_;
 };
 
-// Points, likewise with a tree that waits for the first search.
 class TVKPointBaseVeriKontrol : public ObjectSet {
 public:
     TVKPointBaseVeriKontrol(const TLayerSet& layers, PDoubleRect area) : ObjectSet(ObjectKind::Point, layers, area)
@@ -72,7 +71,7 @@ public:
     std::optional<Handle> FirstIn(const TDoubleRect& window);
 
 private:
-    std::optional<TPointKdTree> tree_;
+    TPointKdTree tree_;
 };
 
 using PolygonSet = TVKAreaBaseVeriKontrol;

@@ -19,6 +19,13 @@ void Selection::Read(std::int32_t index, DrawingObject& object) const
     Check(set_->Item(index, object.rec, object.shape.Get(), object.handle));
 }
 
+TObjectRec Selection::Record(std::int32_t index) const
+{
+    TObjectRec rec;
+    Ask(*set_, &IMorvatSelectionSet::Item, index, rec, nullptr);
+    return rec;
+}
+
 void Selection::Add(const TObjectRec& rec, Handle handle)
 {
     Check(set_->Add(rec.Code, rec.CodeExtra, handle, kDefault));

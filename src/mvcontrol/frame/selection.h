@@ -30,6 +30,7 @@ public:
     std::optional<std::int32_t> IndexOf(Handle handle) const;
     // Refills `object`, so that a loop needs only one geometry object.
     void Read(std::int32_t index, DrawingObject& object) const;
+    TObjectRec Record(std::int32_t index) const;
 
     void Add(const TObjectRec& rec, Handle handle);
     void Clear();

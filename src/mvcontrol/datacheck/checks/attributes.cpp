@@ -1,12 +1,12 @@
 // What the records say, whatever the shapes.
 #include "mvcontrol/datacheck/checks/checks.h"
+#include "mvcontrol/datacheck/checks/first_matches.h"
 #include "mvcontrol/frame/drawing.h"
 #include "mvcontrol/frame/host_access.h"
 #include "mvcontrol/frame/object_scan.h"
 #include "mvcontrol/lib/tolerance.h"
 
 #include <span>
-#include <unordered_map>
 
 namespace mv {
 
@@ -110,14 +110,17 @@ void CheckMissingDeedArea(CheckFrame& check)
 // What has been made passive is no longer active.
 void CheckActivePassive(CheckFrame& check)
 {
-    std::unordered_map<std::string, Culprit> firstActive;
+    const PolygonSet passives = check.Polygons(WithHistory(check.Passive()));
+    FirstMatches twins;
+    for (const DrawingObject& passive : passives)
+        twins.Seek(IdentityOf(passive.rec));
     for (const DrawingObject& active : check.Polygons(WithHistory(check.Active())))
-        firstActive.try_emplace(IdentityOf(active.rec), active);
+        twins.Offer(IdentityOf(active.rec), active);
 
-    for (const DrawingObject& passive : check.Polygons(WithHistory(check.Passive())))
-        if (const auto twin = firstActive.find(IdentityOf(passive.rec)); twin != firstActive.end()) {
+    for (const DrawingObject& passive : passives)
+        if (const std::optional<Culprit>& twin = twins.Of(IdentityOf(passive.rec))) {
             check.Report(passive, strings::kPassiveTwin(passive.Name()));
-            check.Report(twin->second, strings::kActiveTwin(twin->second.name));
+            check.Report(*twin, strings::kActiveTwin(twin->name));
         }
 }
 

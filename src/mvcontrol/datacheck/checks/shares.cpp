@@ -1,12 +1,11 @@
 // The owners' shares, as the owner records service reports them.
 #include "mvcontrol/datacheck/checks/checks.h"
+#include "mvcontrol/datacheck/checks/first_matches.h"
 #include "mvcontrol/frame/drawing.h"
 #include "mvcontrol/frame/host_access.h"
 #include "mvcontrol/projectdb/owner_service.h"
 #include "mvcontrol/projectdb/share_check.h"
 #include "platform/paths.h"
-
-#include <unordered_map>
 
 namespace mv {
 
@@ -23,6 +22,11 @@ std::vector<ShortText> LinesOfIncompleteShares()
     return lines;
 }
 
+std::string ParcelKeyOf(const ShortText& line)
+{
+    return AsciiUpper(ParcelKeyOfShareLine(line).Bytes());
+}
+
 } // namespace
 
 bool IsShareCheckEnabled()
@@ -34,14 +38,16 @@ bool IsShareCheckEnabled()
 void CheckOwnerShares(CheckFrame& check)
 {
     check.ShowStatus(strings::kCheckingOwnerShares);
-    std::unordered_map<std::string, Culprit> firstOfName;
+    const std::vector<ShortText> lines = LinesOfIncompleteShares();
+    FirstMatches parcels;
+    for (const ShortText& line : lines)
+        parcels.Seek(ParcelKeyOf(line));
     for (const DrawingObject& parcel : check.Parcels())
-        firstOfName.try_emplace(AsciiUpper(parcel.Name().Bytes()), parcel);
+        parcels.Offer(AsciiUpper(parcel.Name().Bytes()), parcel);
 
-    for (const ShortText& line : LinesOfIncompleteShares())
-        if (const auto parcel = firstOfName.find(AsciiUpper(ParcelKeyOfShareLine(line).Bytes()));
-            parcel != firstOfName.end())
-            check.Report(parcel->second, line);
+    for (const ShortText& line : lines)
+        if (const std::optional<Culprit>& parcel = parcels.Of(ParcelKeyOf(line)))
+            check.Report(*parcel, line);
 }
 
 } // namespace mv
