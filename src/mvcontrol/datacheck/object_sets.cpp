@@ -39,6 +39,7 @@ auto TVKAreaBaseVeriKontrol::Candidates(const TDoubleRect& window) -> const std:
 {
     if (!indexed_) {
         tree_.Clear();
+        tree_.Reserve(objects_.Count());
         for (const Place place : std::views::iota(0, objects_.Count()))
             tree_.Insert(place, objects_.Record(place).Extent);
         indexed_ = true;
@@ -83,6 +84,7 @@ std::optional<Handle> TVKPointBaseVeriKontrol::FirstIn(const TDoubleRect& window
 {
     if (!indexed_) {
         tree_.Clear();
+        tree_.Reserve(objects_.Count());
         for (const DrawingObject& point : *this)
             tree_.Add(MakePointZ(Plan(point.rec), 0, point.rec.Z), point.handle);
         indexed_ = true;

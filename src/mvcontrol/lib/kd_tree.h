@@ -17,6 +17,7 @@ class TBaseKdTree {
 public:
     virtual ~TBaseKdTree() = default;
 
+    void Reserve(std::size_t count) { branches_.reserve(count); }
     // Keeps the memory, for a tree is filled again and again.
     void Clear() { branches_.clear(); }
 

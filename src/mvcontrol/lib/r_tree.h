@@ -38,6 +38,8 @@ public:
 
     // The same handle may be inserted more than once.
     void Insert(Handle data, TDoubleRect rect);
+    // Makes room for that many rectangles.
+    void Reserve(std::size_t count) { nodes_.reserve(count / (TMVrNode::kMinEntries - 1) + 1); }
     // Keeps the memory, for a tree is filled again and again.
     void Clear();
 
