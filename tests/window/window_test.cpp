@@ -130,6 +130,17 @@ TEST_F(Window, HighlightMovesTheViewOnlyWhenItsObjectIsOutside)
     EXPECT_FALSE(Shows(kRed, PixelOf(420, 230)));
 }
 
+TEST_F(Window, HighlightComesOutFromUnderAWindowThatStaysOnTop)
+{
+    QWidget list(nullptr, Qt::WindowStaysOnTopHint);
+    list.setGeometry(QRect(view.mapToGlobal(QPoint(200, 0)), view.size()));
+    list.show();
+    user.Highlight(CurrentDrawing()[1], 0x0000FF, true);
+    const TDoubleRect extent = CurrentDrawing()[1].extent;
+    EXPECT_TRUE(view.GetViewport().Holds(extent));
+    EXPECT_LT(view.GetViewport().ToScreen({extent.MaxX, extent.MaxY}).x(), 200);
+}
+
 TEST_F(Window, PointIsPickedByAClickAndNotByADrag)
 {
     Soon([&] {

@@ -15,10 +15,38 @@ constexpr double kLeastSurroundings = 10; // metres about an object that is zoom
 // In pixels.
 constexpr double kClosingDistance = 7;
 constexpr double kRingRadius = 14;
+constexpr int kNarrowestStrip = 60;
 
 double SpanOf(const TDoubleRect& rect)
 {
     return std::max(rect.MaxX - rect.MinX, rect.MaxY - rect.MinY);
+}
+
+TDoubleRect WithSurroundings(const TDoubleRect& rect)
+{
+    return Grown(rect, std::max(SpanOf(rect) / 2, kLeastSurroundings));
+}
+
+// The widest strip of `whole` beside `cover`; all of it when they are apart, or when no strip is of any use.
+QRect StripBeside(const QRect& cover, const QRect& whole)
+{
+    const auto breadth = [](const QRect& strip) { return std::min(strip.width(), strip.height()); };
+    const QRect widest = std::ranges::max({QRect(whole.topLeft(), QPoint(cover.left(), whole.bottom())),
+                                           QRect(whole.topLeft(), QPoint(whole.right(), cover.top())),
+                                           QRect(QPoint(cover.right(), whole.top()), whole.bottomRight()),
+                                           QRect(QPoint(whole.left(), cover.bottom()), whole.bottomRight())},
+                                          {}, breadth);
+    return cover.intersects(whole) && breadth(widest) >= kNarrowestStrip ? widest : whole;
+}
+
+// A module's list of results floats above the view while its objects are shown.
+QRect UncoveredPart(const QWidget& view)
+{
+    QRect part = view.rect();
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other->isVisible() && !other->isMinimized() && other->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            part = StripBeside(other->frameGeometry().translated(view.mapFromGlobal(QPoint())), part);
+    return part;
 }
 
 } // namespace
@@ -47,19 +75,24 @@ void DrawingView::ZoomTo(const Object& object)
     if (IsEmpty(extent))
         return;
     followsExtent_ = false;
-    viewport_.Fit(Grown(extent, std::max(SpanOf(extent) / 2, kLeastSurroundings)));
+    viewport_.Fit(WithSurroundings(extent));
     update();
 }
 
 void DrawingView::BringIntoView(const Object& object)
 {
     const TDoubleRect extent = drawing_.ExtentOf(object);
-    if (IsEmpty(extent) || viewport_.Holds(extent))
+    const QRectF part = UncoveredPart(*this);
+    Viewport seen{viewport_.ToMap(part.center()), viewport_.metresPerPixel, part.size().toSize()};
+    if (IsEmpty(extent) || seen.Holds(extent))
         return;
+    seen.CentreOn(extent);
+    if (!seen.Holds(extent))
+        seen.Fit(WithSurroundings(extent));
+
     followsExtent_ = false;
-    viewport_.CentreOn(extent);
-    if (!viewport_.Holds(extent))
-        ZoomTo(object);
+    viewport_ = {seen.centre, seen.metresPerPixel, viewport_.size};
+    viewport_.Pan(part.center() - QRectF(rect()).center());
     update();
 }
 

@@ -1,5 +1,6 @@
 #include "mvcontrol/datacheck/form/check_tree.h"
 
+#include "mvcontrol/datacheck/form/roomy_rows.h"
 #include "platform/qt_text.h"
 
 #include <QHeaderView>
@@ -47,6 +48,7 @@ void HandTickDown(const QTreeWidgetItem* node)
 
 CheckTree::CheckTree(QTreeWidget& tree) : tree_(tree)
 {
+    tree_.setItemDelegate(new RoomyRows(&tree_));
     tree_.hideColumn(clHelp);
     tree_.header()->setSectionResizeMode(clName, QHeaderView::Stretch);
     tree_.header()->setSectionResizeMode(clValue, QHeaderView::Fixed);

@@ -57,7 +57,8 @@ private:
 
 TfmVeriKontrol::TfmVeriKontrol(TBaseVeriKontrol& engine) : engine_(engine)
 {
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Not a dialog, which a window manager would minimise together with the host's window.
+    setWindowFlags((windowFlags() & ~Qt::Dialog) | Qt::Window | Qt::WindowStaysOnTopHint);
     move(kDesignedPosition);
     ui_.cxSplitter1->setStretchFactor(1, 1);
     AddMenus();

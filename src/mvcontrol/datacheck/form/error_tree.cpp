@@ -1,12 +1,12 @@
 #include "mvcontrol/datacheck/form/error_tree.h"
 
+#include "mvcontrol/datacheck/form/roomy_rows.h"
 #include "mvcontrol/frame/utility_library.h"
 #include "mvcontrol/lib/text.h"
 #include "platform/qt_text.h"
 
 #include <QEvent>
 #include <QHeaderView>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 namespace mv {
@@ -23,14 +23,14 @@ constexpr QRgb kOddRow = 0xC0DCF1;
 constexpr QRgb kAccent = 0x316AC5;
 
 // A palette alone cannot tell the even rows from the empty ground below them.
-class StripedRows final : public QStyledItemDelegate {
+class StripedRows final : public RoomyRows {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using RoomyRows::RoomyRows;
 
 private:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::initStyleOption(option, index);
+        RoomyRows::initStyleOption(option, index);
         option->backgroundBrush = QColor(option->features & QStyleOptionViewItem::Alternate ? kOddRow : kEvenRow);
     }
 };
@@ -61,6 +61,7 @@ void ApplyStyleSheet(QTreeWidget& tree)
 QTreeWidgetItem* NewErrorNode(const TVKBaseError& error, std::size_t place)
 {
     auto* const node = new QTreeWidgetItem({ToQt(error.Text)});
+    node->setToolTip(clError, "<qt>" + node->text(clError).toHtmlEscaped()); // for a line wider than the tree
     node->setData(clError, kPlaceRole, static_cast<qulonglong>(place));
     return node;
 }
