@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QThread>
 
 namespace mv::host {
 
@@ -34,7 +35,7 @@ EventPump::EventPump()
 void EventPump::Turn()
 {
     // Input is dropped and not put off, or an impatient click would start a command after this one.
-    const QScopedValueRollback turning(turning_, true);
+    const QScopedValueRollback turning(turningAt_, std::optional(thread()->loopLevel()));
     QCoreApplication::processEvents();
     due_ = std::max(due_, Clock::now() - kBurst * kInterval) + kInterval;
 }
@@ -43,7 +44,7 @@ bool EventPump::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
         escapePressed_ = true;
-    if (!turning_ || !StartsSomething(event->type()))
+    if (!turningAt_ || turningAt_ != thread()->loopLevel() || !StartsSomething(event->type()))
         return false;
     event->ignore();
     return true;

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <chrono>
+#include <optional>
 
 namespace mv::host {
 
@@ -26,7 +27,7 @@ private:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
     Clock::time_point due_;
-    bool turning_ = false;
+    std::optional<int> turningAt_; // the loop level, as a dialog that opens during a turn needs its input
     bool escapePressed_ = false;
 };
 

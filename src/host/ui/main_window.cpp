@@ -79,7 +79,7 @@ MainWindow::MainWindow()
       report_(new StatusReport(this)), commands_(new QActionGroup(this))
 {
     setObjectName("mainWindow");
-    setWindowIcon(ExtentIcon());
+    QApplication::setWindowIcon(ExtentIcon());
     setCentralWidget(view_);
     addToolBar(ribbon_);
     addDockWidget(Qt::BottomDockWidgetArea, report_);

@@ -131,6 +131,7 @@ std::vector<TGeoPoint> WindowServices::Run(Pick& pick, std::string_view prompt, 
     prompt_ = QString("<b style='color:#0A50B4'>%1</b> &nbsp; %2 Esc ya da sağ tık vazgeçer.")
                   .arg(ToQt(prompt).toHtmlEscaped(), instructions);
     cursor_.Suspend(Qt::CrossCursor);
+    window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
     window_.activateWindow();
     return window_.View().Run(pick);
 }
