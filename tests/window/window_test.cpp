@@ -57,7 +57,7 @@ protected:
         const QImage near = view.grab(QRect(pixel - QPoint(2, 2), QSize(5, 5))).toImage();
         for (int i = 0; i < 25; ++i)
             if (const QColor seen = near.pixel(i % 5, i / 5);
-                seen.saturation() > 100 && std::abs(seen.hue() - QColor(color).hue()) < 10)
+                seen.saturation() > 100 && std::abs(std::remainder(seen.hue() - QColor(color).hue(), 360)) < 10)
                 return true;
         return false;
     }
