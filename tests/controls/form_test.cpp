@@ -64,16 +64,19 @@ TEST_F(Forms, BelongToTheWindowOfTheMomentWhichNeverDeletesThem)
             });
             outer.reject();
         });
+        inner.Open();
+        EXPECT_EQ(inner.windowHandle()->transientParent(), nullptr) << "minimising it could take the host along";
     }
-    outer.Open();
-    EXPECT_EQ(outer.windowHandle()->transientParent(), nullptr);
+    EXPECT_TRUE(outer.ShowModalTo([&] { outer.accept(); }));
 }
 
 TEST_F(Forms, GrowUntilTheirCaptionsFitALargeFont)
 {
     SampleForm form(Form::Border::Dialog);
     form.setFont(QFont(form.font().family(), 30));
+    form.OCHPanel1->setOchPanelAlignment(ochRight);
     form.Open();
+    EXPECT_GE(form.cbSubDir->width(), form.cbSubDir->sizeHint().width());
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     for (const PanelButton* button :
          {form.OCHPanel1->OkButton(), form.OCHPanel1->CancelButton(), form.OCHPanel1->HelpButton()}) {

@@ -270,6 +270,8 @@ TEST_F(Settings, HotKeysSaveAndLoadInDebugModeOnly)
     OnSignal(&chooser, &QTimer::timeout, &chooser, [&] {
         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
             titles.push_back(dialog->windowTitle().toStdString());
+            EXPECT_THAT(dialog->nameFilters().front().toStdString(),
+                        testing::EndsWith("(?rnek?Form_293*.mvfrmp)"));
             dialog->findChild<QLineEdit*>("fileNameEdit")->setText(ToQt(file));
             static_cast<QDialog*>(dialog)->accept();
         }

@@ -4,6 +4,7 @@
 #include "platform/qt_text.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace mv::utility {
 
@@ -14,12 +15,18 @@ QString Native(WideView path)
     return path.empty() ? QString() : ToQt(platform::NativePath(ToUtf8(path)).string());
 }
 
+// Qt would split a mask at a blank and refuse one with a Turkish letter, so a wildcard stands in for those.
+QString Masks(QString masks)
+{
+    return masks.replace("; ", ";").replace(QRegularExpression("[^-A-Za-z0-9_.*?;]"), "?").replace(';', ' ');
+}
+
 // "Çizimler|*.mvz;*.bak" becomes "Çizimler (*.mvz *.bak)". The dialog matches masks in any letter case.
 QStringList NameFilters(const QString& filter)
 {
     QStringList parts = filter.split('|'), filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString masks = " (" + parts[i + 1].replace(';', ' ') + ')';
+        const QString masks = " (" + Masks(parts[i + 1]) + ')';
         filters.append(parts[i].endsWith(masks) ? parts[i] : parts[i] + masks);
     }
     return filters;

@@ -47,6 +47,8 @@ bool StaysOnTop(const QWidget* window)
 Form::Form(Border border) : border_(border)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, IsSizeable());
 }
 
@@ -143,8 +145,10 @@ void Form::JoinOwner()
     QWidget* owner = QApplication::activeModalWidget();
     if (!owner)
         owner = platform::WindowOf(platform::ApplicationWindow());
+    // A modeless form gets no owner: some window managers would minimise the host along with it, just when the
+    // user is to pick in the drawing.
     create();
-    windowHandle()->setTransientParent(owner && owner != this ? owner->window()->windowHandle() : nullptr);
+    windowHandle()->setTransientParent(owner && isModal() ? owner->windowHandle() : nullptr);
 }
 
 } // namespace mv

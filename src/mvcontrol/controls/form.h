@@ -23,8 +23,8 @@ namespace mv {
 
 enum TModalResult : std::int32_t { mrNone, mrOk, mrCancel };
 
-// A form has no Qt parent, so only its maker deletes it. On the screen it belongs to the modal window, or else the
-// host's window, of the moment at which it is shown.
+// A form has no Qt parent, so only its maker deletes it. On the screen a modal one belongs to the modal window, or
+// else the host's window, of the moment at which it is shown.
 class Form : public QDialog {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <iterator>
@@ -78,8 +79,11 @@ void SavePlacement(const Form& form, const platform::RegistryKey& key)
     key.Write("State", state);
     if (kStates[state] != Qt::WindowNoState)
         return;
-    key.Write("Top", form.y());
-    key.Write("Left", form.x());
+    // A widget that is shown again may not have learnt of its title bar, and would creep down by that much each
+    // time.
+    const QPoint corner = form.windowHandle()->framePosition();
+    key.Write("Top", corner.y());
+    key.Write("Left", corner.x());
     key.Write("Width", form.width());
     key.Write("Height", form.height());
 }

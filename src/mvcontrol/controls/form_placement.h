@@ -10,7 +10,7 @@ namespace mv {
 void SeedPlacement(const Form& form, const platform::RegistryKey& key);
 // A value of the wrong type ends the placement there, which gives false.
 bool LoadPlacement(Form& form, const platform::RegistryKey& key);
-// The position and size of the normal state outlast the other states.
+// Of a form that is showing. The position and size of the normal state outlast the other states.
 void SavePlacement(const Form& form, const platform::RegistryKey& key);
 
 } // namespace mv

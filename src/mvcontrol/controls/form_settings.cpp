@@ -123,11 +123,10 @@ void TMVFrmSet::FormShowHook()
 void TMVFrmSet::FormCloseHook()
 {
     timer_.stop();
-    // A form that was never shown holds its designed place and values, which must not replace the user's.
-    if (!shown_)
-        return;
-    SavePlacement(form_, PlacementKey());
-    if (autoValues_)
+    if (form_.isVisible())
+        SavePlacement(form_, PlacementKey());
+    // A form that was never shown holds its designed values, which must not replace the user's.
+    if (autoValues_ && shown_)
         SaveValuesToRegistry();
 }
 

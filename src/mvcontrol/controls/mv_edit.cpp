@@ -13,6 +13,7 @@ namespace mv {
 namespace {
 
 constexpr int kButtonInset = 2;
+constexpr int kButtonPadding = 8;
 
 // A validator sees pasted text as well as typed.
 class UpperCaser : public QValidator {
@@ -213,6 +214,13 @@ void TMvEdit::resizeEvent(QResizeEvent* event)
     PlaceButton();
 }
 
+void TMvEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        PlaceButton();
+}
+
 void TMvEdit::CreateButton()
 {
     button_ = new QToolButton(this);
@@ -225,12 +233,13 @@ void TMvEdit::CreateButton()
             [this](const QString& name) { button_->setObjectName(name + "Button"); });
 }
 
+// The width follows the font alone, so that a layout knows of it before the edit has a size.
 void TMvEdit::PlaceButton()
 {
-    const int side = height() - 2 * kButtonInset;
-    const int buttonWidth = std::max(side, button_->fontMetrics().horizontalAdvance(button_->text() + "  "));
-    button_->setGeometry(width() - kButtonInset - buttonWidth, kButtonInset, buttonWidth, side);
-    setTextMargins(0, 0, Mv_ShowButton() ? buttonWidth : 0, 0);
+    const int side =
+        std::max(fontMetrics().height(), fontMetrics().horizontalAdvance(button_->text())) + kButtonPadding;
+    button_->setGeometry(width() - kButtonInset - side, kButtonInset, side, height() - 2 * kButtonInset);
+    setTextMargins(0, 0, Mv_ShowButton() ? side : 0, 0);
 }
 
 void TMvEdit::UnitChanged(const std::string& oldUnit)
