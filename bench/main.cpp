@@ -33,21 +33,26 @@ struct Figure {
     std::string drawing;
     std::string script;
     std::string proof; // what the output of a run that did its work holds
-    // When given, only what `script` takes beyond this one is counted.
+    // When given, only what `script` takes beyond this one is counted, shared among `times` repeats of it.
     std::optional<std::string> beyond;
+    int times = 1;
 };
 
 std::vector<Figure> FiguresOf(const samples::Sample& sample)
 {
     const std::string expropriation = walkthrough::ApplicationCheck(3, sample.Expropriation());
+    // One fill is lost in the noise of the scan before it.
+    constexpr int kFills = 10;
+    std::string fills;
+    for (int fill = 0; fill < kFills; ++fill)
+        fills += "menu TL \"Tüm Parseller\"\n";
     return {
         {"Open 330,000 objects", 1, sample.Neighbourhood(), "", ""},
         {"All 20 checks, 100,000 parcels", 3.5, sample.Neighbourhood(), walkthrough::DataCheck() + "dump TL\n",
          "Malik pay kontrolü"},
         {"Zoning check, 100,000 parcels", 5, "", walkthrough::ApplicationCheck(1, sample.Zoning()) + "dump TL\n",
          "-50.00000"},
-        {"Expropriation tree, 20,000 old parcels", 1, "", expropriation + "menu TL \"Tüm Parseller\"\n", "",
-         expropriation},
+        {"Expropriation tree, 20,000 old parcels", 1, "", expropriation + fills, "", expropriation, kFills},
         {"Duplicates, 1,000,000 objects", 20, "", walkthrough::RemoveDuplicates(sample) + "dump list\n",
          "Toplam taranan dosya sayısı\t20"},
         {"Slopes, 10,000 segments, after opening", 3, sample.Terrain(), walkthrough::RoadSlopeCheck(),
@@ -108,7 +113,8 @@ Cost Measure(const samples::Sample& sample, const Figure& figure)
 {
     Cost cost = Play(sample, figure, figure.script, figure.proof);
     if (figure.beyond)
-        cost.seconds = std::max(0.0, cost.seconds - Play(sample, figure, *figure.beyond, "").seconds);
+        cost.seconds =
+            std::max(0.0, cost.seconds - Play(sample, figure, *figure.beyond, "").seconds) / figure.times;
     return cost;
 }
 
