@@ -174,6 +174,12 @@ TEST_F(Edit, GivesBackItsBaseValueInEveryDisplayForm)
         EXPECT_NEAR(edit->GetBaseValue(), value, 1e-9);
         edit->SetValueText(edit->GetValueText());
         EXPECT_NEAR(edit->GetBaseValue(), value, 1e-9);
+
+        // With more digits than are shown, passing through the edit changes nothing.
+        edit->SetBaseValue(value / 3);
+        edit->setFocus();
+        Leave();
+        EXPECT_NEAR(edit->GetBaseValue(), value / 3, 1e-12);
     }
     edit->SetValueText("");
     EXPECT_EQ(edit->GetValueText(), "0+000.00");

@@ -81,7 +81,8 @@ void TMvEdit::ChangeUnit(std::string_view name)
 
 std::optional<std::string> TMvEdit::ValidateEdit()
 {
-    if (editing_)
+    // What is shown is rounded to the decimals: a value that the user has only passed through keeps its digits.
+    if (editing_ && isModified())
         TakeText();
     const std::optional<std::string> complaint = model_.ValidateText();
     ShowValue();
