@@ -177,8 +177,10 @@ TEST_F(Edit, GivesBackItsBaseValueInEveryDisplayForm)
 
         // With more digits than are shown, passing through the edit changes nothing.
         edit->SetBaseValue(value / 3);
-        edit->setFocus();
-        Leave();
+        for (int pass = 0; pass < 2; ++pass) {
+            edit->setFocus();
+            Leave();
+        }
         EXPECT_NEAR(edit->GetBaseValue(), value / 3, 1e-12);
     }
     edit->SetValueText("");
