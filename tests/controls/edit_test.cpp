@@ -174,6 +174,14 @@ TEST_F(Edit, GivesBackItsBaseValueInEveryDisplayForm)
         EXPECT_NEAR(edit->GetBaseValue(), value, 1e-9);
         edit->SetValueText(edit->GetValueText());
         EXPECT_NEAR(edit->GetBaseValue(), value, 1e-9);
+
+        // With more digits than are shown, passing through the edit changes nothing.
+        edit->SetBaseValue(value / 3);
+        for (int pass = 0; pass < 2; ++pass) {
+            edit->setFocus();
+            Leave();
+        }
+        EXPECT_NEAR(edit->GetBaseValue(), value / 3, 1e-12);
     }
     edit->SetValueText("");
     EXPECT_EQ(edit->GetValueText(), "0+000.00");

@@ -47,6 +47,8 @@ TMvEdit::TMvEdit(QWidget* parent) : QLineEdit(parent), label_(new TEditLabel(thi
     CreateButton();
     complaintTimer_.setSingleShot(true);
     OnSignal(&complaintTimer_, &QTimer::timeout, this, [this] { Complain(); });
+    // The value follows every change that the user makes. What is shown is rounded to the decimals, so a value
+    // that the user only passes through keeps its digits.
     OnSignal(this, &QLineEdit::textChanged, this, [this] {
         if (!showing_)
             TakeText();
@@ -81,8 +83,6 @@ void TMvEdit::ChangeUnit(std::string_view name)
 
 std::optional<std::string> TMvEdit::ValidateEdit()
 {
-    if (editing_)
-        TakeText();
     const std::optional<std::string> complaint = model_.ValidateText();
     ShowValue();
     return complaint;

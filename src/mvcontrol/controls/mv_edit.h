@@ -41,7 +41,7 @@ public:
     void SetBaseValue(double value);
     void ChangeUnit(std::string_view name);
 
-    // Takes the text as it stands, as leaving the edit does. Returns the message for a value that will not do.
+    // Checks the value, as leaving the edit does. Returns the message for a value that will not do.
     std::optional<std::string> ValidateEdit();
 
     const EditModel& Model() const { return model_; }
