@@ -37,6 +37,14 @@ TEST(AngleText, AChainageReadsBackAsItWasWritten)
         EXPECT_EQ(ParseChainage(FormatStationText(2, metres)), metres);
 }
 
+TEST(ParcelNumbers, ANumberIsTemporaryWhenItHoldsMoreThanDigitsAndSlashes)
+{
+    for (const char* number : {"", "7", "1205", "12/3", "101/3/2"})
+        EXPECT_FALSE(IsTemporaryParcelNo(number)) << number;
+    for (const char* number : {"G", "12G", "G12", "12/G3", "12.5", "12 3", "Ç1"})
+        EXPECT_TRUE(IsTemporaryParcelNo(number)) << number;
+}
+
 TEST(Settings, KeysAreTitleCasedAndAValueOfTheWrongTypeIsTheDefault)
 {
     EXPECT_EQ(CreateSettingsIni().Path(), "Morvat6");

@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/registry.h"
+#include "samples/walkthrough.h"
 #include "sdk/services.h"
 #include "tests/support/host_run.h"
 #include "tests/support/message_log.h"
@@ -142,8 +143,17 @@ TEST(Module, KeepsADebugLogOnlyWhenBothSwitchesAreOn)
     EXPECT_THAT(RunHost({}, "").output, IsEmpty());
     EXPECT_FALSE(platform::FileExists(InSandbox("DEBUG/MVCONTROL.TXT")));
 
-    EXPECT_THAT(RunHost({}, "", {"-debug"}).Of("message"),
-                ElementsAre("0\tDebug Mode Active " + InInstallation("mvcontrol.dll")));
+    // A data check and a duplicate removal hand the host callbacks of their own, and each must be gone by the end.
+    const samples::Sample sample{InSandbox("sample")};
+    samples::WriteNeighbourhood(sample.Neighbourhood(), 240, samples::Faults::Planted);
+    samples::WriteSheets(sample.Sheets(), 20);
+    const HostRun run =
+        RunHost(sample.Neighbourhood(),
+                samples::walkthrough::DataCheck() + samples::walkthrough::RemoveDuplicates(sample) + "dump list\n",
+                {"-debug"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_THAT(run.Of("message"), ElementsAre("0\tDebug Mode Active " + InInstallation("mvcontrol.dll")));
+    EXPECT_THAT(run.Of("row"), testing::Contains("0\tÇıkarılan obje sayısı\t100"));
     EXPECT_THAT(platform::ReadFile(InSandbox("DEBUG/MVCONTROL.TXT")),
                 testing::MatchesRegex("\n-{50}\nDEBUG Seansi Basladi  [^\n]+\n\nDEBUG Seansi Bitti\n\n"));
 }
