@@ -1,8 +1,26 @@
 #include "drawings.h"
 
+#include "mvcontrol/frame/drawing.h"
 #include "mvcontrol/tools/profile_analyzer.h"
+#include "mvcontrol/tools/profile_drawing.h"
+#include "mvcontrol/tools/terrain.h"
 
 #include <numbers>
+
+namespace {
+
+// The next guarded call of this name fails.
+std::string failingCall;
+
+} // namespace
+
+extern "C" void MvObserveCall(const char* method)
+{
+    if (failingCall == method) {
+        failingCall.clear();
+        throw mv::Error("arıza");
+    }
+}
 
 namespace mv::test {
 namespace {
@@ -195,6 +213,22 @@ TEST_F(Profile, RefusesAVerticalScaleOfZero)
     EXPECT_THAT(Run(Ramp(), "command 6\nset \"Düşey Ölçek\" 0\nclick Tamam"), IsEmpty());
     EXPECT_THAT(messages, ElementsAre(AllOf(StartsWith("2\t"), EndsWith("Düşey ölçek sıfır olamaz."))));
     EXPECT_EQ(saved.Layers().Count(), 1);
+}
+
+using ProfileDrawing = ModuleTest;
+
+TEST_F(ProfileDrawing, LeavesNoGroupOpenWhenItFails)
+{
+    Open(Ramp());
+    const TGeoPoint from{kNorth + 5, kEast + 1};
+    const TGeoPoint to{kNorth + 5, kEast + 29};
+    const ProfileLayers layers;
+    failingCall = "AddObject";
+    EXPECT_THROW(DrawProfile(from, to, SampleProfileLine(from, to), {1000, 100, 1.5}, layers), Error);
+
+    AddTwoPointObject(from, to, layers.frame);
+    const host::Drawing& drawing = host.CurrentDrawing();
+    EXPECT_EQ(drawing[drawing.Count() - 1].group, host::kNoGroup);
 }
 
 } // namespace
