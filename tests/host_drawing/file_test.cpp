@@ -258,6 +258,28 @@ TEST(DrawingFile, AFullDiskLeavesTheOldFileWhole)
     EXPECT_EQ(Drawing::Open(path).Count(), 3001);
 }
 
+TEST(DrawingFile, AKillDuringSavingLeavesTheOldFileWhole)
+{
+    const std::string path = WriteParcels(2000);
+    const std::string before = ReadFile(path);
+    Drawing drawing = Drawing::Open(path);
+    for (int i = 0; i < 3000; ++i)
+        drawing.Add(PointAt(i, i));
+
+    // The first write past the limit ends the process, as a kill would.
+    const auto saveWithHalfTheRoom = [&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit tight{before.size() / 2, before.size() / 2};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        drawing.Save();
+    };
+    EXPECT_EXIT(saveWithHalfTheRoom(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_TRUE(ReadFile(path) == before);
+
+    drawing.Save();
+    EXPECT_EQ(Drawing::Open(path).Count(), 5000);
+}
+
 TEST(DrawingFile, SavingRespectsWhatElseHappenedToTheFile)
 {
     const std::string path = WriteParcels();

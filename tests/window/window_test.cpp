@@ -239,6 +239,15 @@ TEST_F(Window, FileThatCannotBeOpenedIsNamedAndTheDrawingStays)
     EXPECT_EQ(CurrentDrawing().Count(), 2);
 }
 
+TEST_F(Window, HelpTellsOfTheContextAskedFor)
+{
+    MessageLog messages;
+    user.ShowHelp("ROLVEX", 38);
+    user.ShowHelp("", 0);
+    EXPECT_THAT(messages.Take(),
+                ElementsAre(HasSubstr("Kamulaştırma Uygulaması Kontrolü"), HasSubstr("şeritten bir komut seçin")));
+}
+
 TEST(RibbonFile, HasSevenCommandsAndNamesALineAtFault)
 {
     std::vector<int> indexes;
