@@ -16,4 +16,5 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$corpus"
 MV_FUZZ_TARGET=$1 QT_QPA_PLATFORM=offscreen TMPDIR=$scratch XDG_CONFIG_HOME=$scratch \
+    LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/leaks.supp \
     build/fuzz/test-bin/mvfuzz -max_total_time="${2:-180}" -timeout=20 -artifact_prefix="$cases/" "$corpus" "$cases"
