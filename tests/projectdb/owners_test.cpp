@@ -94,6 +94,17 @@ TEST_F(Owners, ACopyKeepsEveryColumn)
                 ElementsAre("9|9/9|İ'ş|s|b|K|2|3|tc|vd|vn|dy|1961-04-23 00:00:00|not|-1|42|43|44|7|46|0.5|ner"));
 }
 
+TEST_F(Owners, ACopyWritesAllItsRowsOrNone)
+{
+    Insert("('1/1', 'A', 1, 2), ('1/1', 'B', 1, 2)");
+    const auto owners = service->GetOwnersOfParcel("1/1", 0);
+    db.Execute(
+        "CREATE TRIGGER T BEFORE INSERT ON MALIK WHEN new.ADI = 'B' BEGIN SELECT raise(ABORT, 'olmaz'); END");
+    EXPECT_FALSE(service->CopyOwners(owners.Get(), "1/2"));
+    EXPECT_THAT(messages.Take(), ElementsAre(AllOf(StartsWith("2\tMalik kopyalama"), HasSubstr("olmaz"))));
+    EXPECT_THAT(Stored("ADI", "ADAPARSEL = '1/2'"), IsEmpty());
+}
+
 TEST_F(Owners, ASplitWritesAllItsRowsOrNone)
 {
     Insert("('1/1', 'A', 1, 3), ('1/1', 'B', 2, 3)");
