@@ -56,13 +56,15 @@ TEST_F(Database, AppendsEditsCancelsAndDeletes)
 {
     rows.onNewRecord = [](Dataset& fresh) { fresh.FieldByName("N").Set(7); };
     rows.Open("SELECT * FROM T");
-    for (const char* key : {"a", "');--", "c"}) {
+    for (const char* key : {"a", "');--", "ç"}) {
         rows.Append();
         rows.FieldByName("k").Set(key);
     }
     rows.Append(); // Posts the third; is itself unmodified, and so is dropped by the next move.
+    ASSERT_TRUE(rows.Locate("K", "A"));
+    EXPECT_EQ(rows.RecNo(), 1u);
+    EXPECT_FALSE(rows.Locate("K", "Ç"));
     ASSERT_TRUE(rows.Locate("K", "');--"));
-    EXPECT_FALSE(rows.Locate("K", "A"));
     const auto second = *rows.GetBookmark();
     rows.Edit();
     rows.FieldByName("N").Set(8);

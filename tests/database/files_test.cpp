@@ -31,6 +31,30 @@ TEST(DatabaseFiles, BadOnesAreRefusedAndLeftAsTheyWere)
     }
 }
 
+TEST(DatabaseFiles, StayUsableByPlainSqliteTools)
+{
+    const std::string path = test::InSandbox("a.MDB");
+    Connection db(ConnectionStringOf(path));
+    CreateDatabaseFile(db.ConnectionString());
+    db.Execute("CREATE TABLE T ( ID COUNTER NOT NULL, K VARCHAR(5), N LONG, PRIMARY KEY (ID) )");
+    db.Execute("INSERT INTO T (K, N) VALUES ('Işık', 1)");
+    db.Close();
+
+    const auto tool = [&](const std::string& sql) { return RunProgram("sqlite3", {path, sql}, {60s, 1000}); };
+    EXPECT_EQ(tool("PRAGMA integrity_check; INSERT INTO T (K, N) VALUES ('ğ', 2); "
+                   "SELECT ID FROM T WHERE K = 'işık'; SELECT max(ID) FROM T;"),
+              "ok\n1\n2\n");
+    for (const char* refused : {"INSERT INTO T (K) VALUES ('abcdef')", "INSERT INTO T (N) VALUES (1.5)"})
+        EXPECT_THROW(tool(refused), Error) << refused;
+    Dataset rows(db);
+    rows.Open("SELECT * FROM T WHERE K = :key", {{"key", "Ğ"}});
+    EXPECT_EQ(rows.RecordCount(), 0u);
+    rows.Open("SELECT * FROM T ORDER BY ID");
+    rows.Append();
+    rows.Post();
+    EXPECT_EQ(rows.FieldByName("ID").AsInteger(), 3);
+}
+
 TEST(ChildProcess, IsStoppedAtItsLimits)
 {
     EXPECT_THROW(RunProgram("sleep", {"60"}, {0s, 1000}), Error);

@@ -1,4 +1,5 @@
 #include "owner_fixture.h"
+#include "platform/database/sql_text.h"
 
 #include <QComboBox>
 #include <QMessageBox>
@@ -14,6 +15,80 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
+
+// A dictionary whose MALIK has one column, NEREDEN, that is looked up in a table of the given name.
+class LookupDictionary final
+    : public Implements<IDataProjectManager, IDataProject, IDataModel, IDataSourceCollection, IDataSource,
+                        IDataSchema, IDataTableCollection, IDataTable, IDataColumnCollection, IDataColumn,
+                        IDataLookup> {
+public:
+    explicit LookupDictionary(std::u16string table) : table_(std::move(table)) {}
+
+private:
+    class Field final : public Implements<IDataField> {
+    public:
+        Field(WideView table, WideView name) : table_(table), name_(name) {}
+
+    private:
+        Status GetName(WideString& name) noexcept override
+        {
+            return Guard([&] { name = name_; });
+        }
+        Status GetTableName(WideString& table) noexcept override
+        {
+            return Guard([&] { table = table_; });
+        }
+
+        WideString table_, name_;
+    };
+
+    template <class Interface> Status This(Ref<Interface>& self) noexcept
+    {
+        return Guard([&] { self = Ref<Interface>(this); });
+    }
+    Status GetProject(Ref<IDataProject>& project) noexcept override { return This(project); }
+    Status GetDataModel(Ref<IDataModel>& model) noexcept override { return This(model); }
+    Status GetDataSources(Ref<IDataSourceCollection>& sources) noexcept override { return This(sources); }
+    Status FindByName(WideView, Ref<IDataSource>& source) noexcept override { return This(source); }
+    Status GetItem(std::int32_t, Ref<IDataSource>& source) noexcept override { return This(source); }
+    // One data source, one column.
+    Status GetCount(std::int32_t& count) noexcept override
+    {
+        return Guard([&] { count = 1; });
+    }
+    Status GetSchema(Ref<IDataSchema>& schema) noexcept override { return This(schema); }
+    Status GetTables(Ref<IDataTableCollection>& tables) noexcept override { return This(tables); }
+    Status FindByName(WideView, Ref<IDataTable>& table) noexcept override { return This(table); }
+    Status GetColumns(Ref<IDataColumnCollection>& columns) noexcept override { return This(columns); }
+    Status GetItem(std::int32_t, Ref<IDataColumn>& column) noexcept override { return This(column); }
+    Status GetName(WideString& name) noexcept override
+    {
+        return Guard([&] { name = u"NEREDEN"; });
+    }
+    Status GetCaption(WideString& caption) noexcept override
+    {
+        return Guard([&] { caption = u"Nereden"; });
+    }
+    Status GetLookup(Ref<IDataLookup>& lookup) noexcept override { return This(lookup); }
+    Status GetDataType(TFieldType& type) noexcept override
+    {
+        return Guard([&] { type = ftString; });
+    }
+    Status GetIsLookup(bool& set) noexcept override
+    {
+        return Guard([&] { set = true; });
+    }
+    Status GetKeyField(Ref<IDataField>& field) noexcept override
+    {
+        return Guard([&] { field = MakeRef<Field>(table_, u"KOD"); });
+    }
+    Status GetListField(Ref<IDataField>& field) noexcept override
+    {
+        return Guard([&] { field = MakeRef<Field>(table_, u"AD"); });
+    }
+
+    std::u16string table_;
+};
 
 class OwnerDialogs : public OwnerFixture {
 protected:
@@ -114,6 +189,25 @@ TEST_F(OwnerDialogs, WithoutADictionaryTheGridIsEmpty)
         Click("btnLast");
         Click("OkButton");
     }));
+}
+
+TEST_F(OwnerDialogs, ALookupTableIsOnlyNamedWhateverItsName)
+{
+    const std::string table = "KÖY \"ESKİ\"; DROP TABLE MALIK; --";
+    db.Execute("CREATE TABLE " + platform::QuoteIdentifier(table) + " (KOD VARCHAR(10), AD VARCHAR(20))");
+    db.Execute("INSERT INTO " + platform::QuoteIdentifier(table) + " VALUES ('101/9', 'Eski köy')");
+    host.Substitute(IDataProjectManager::kName,
+                    Ref<IDataProjectManager>(MakeRef<LookupDictionary>(ToWide(table))));
+    EXPECT_FALSE(Edit("1/1", [&] {
+        ASSERT_TRUE(window_->findChild<QTableView*>()) << "The editor did not open.";
+        EXPECT_THAT(Captions(), ElementsAre("Kişisel Bilgiler", "Hisse Bilgileri", "Ek Bilgiler", "Nereden"));
+        auto* choices = qobject_cast<QComboBox*>(OpenCell("Nereden", 0));
+        ASSERT_TRUE(choices && choices->count() == 2);
+        EXPECT_EQ(choices->itemText(1), "");
+        choices->setCurrentText("Eski köy");
+    }));
+    EXPECT_THAT(Stored("ADI, NEREDEN", "ADAPARSEL = '1/1'"), ElementsAre("Işıl|101/9", "Gül|"));
+    EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
 TEST_F(OwnerDialogs, EditsAreStoredWhateverClosesTheEditor)

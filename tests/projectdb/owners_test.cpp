@@ -4,6 +4,8 @@
 #include "mvcontrol/projectdb/share_check.h"
 #include "platform/paths.h"
 
+#include <unistd.h>
+
 namespace mv::test {
 namespace {
 
@@ -70,6 +72,22 @@ TEST_F(Owners, AForeignFileIsReportedAndLeftAlone)
     EXPECT_EQ(platform::ReadFile(file), letter);
 }
 
+TEST_F(Owners, AReadOnlyFileIsReadAndLeftAlone)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "The superuser may write any file.";
+    Insert("('1/1', 'A', 1, 2)");
+    service->CloseDatabase();
+    db.Close();
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    const std::string before = platform::ReadFile(file);
+    const auto owners = service->GetOwnersOfParcel("1/1", 0);
+    EXPECT_EQ(owners->GetCount(), 1);
+    EXPECT_FALSE(service->CopyOwners(owners.Get(), "1/2"));
+    EXPECT_THAT(messages.Take(), ElementsAre(AllOf(StartsWith("2\tMalik kopyalama"), HasSubstr("salt okunur"))));
+    EXPECT_EQ(platform::ReadFile(file), before);
+}
+
 TEST_F(Owners, EveryNewServiceResetsTheShareCorrection)
 {
     CreateModuleIni().WriteString("Rolvex5", "HisseCor", "50");
@@ -92,6 +110,17 @@ TEST_F(Owners, ACopyKeepsEveryColumn)
     EXPECT_TRUE(service->CopyOwners(service->GetOwnersOfObject("41", 0).Get(), "9/9"));
     EXPECT_THAT(Stored("*", "MALIKID > 8"),
                 ElementsAre("9|9/9|İ'ş|s|b|K|2|3|tc|vd|vn|dy|1961-04-23 00:00:00|not|-1|42|43|44|7|46|0.5|ner"));
+}
+
+TEST_F(Owners, ACopyWritesAllItsRowsOrNone)
+{
+    Insert("('1/1', 'A', 1, 2), ('1/1', 'B', 1, 2)");
+    const auto owners = service->GetOwnersOfParcel("1/1", 0);
+    db.Execute(
+        "CREATE TRIGGER T BEFORE INSERT ON MALIK WHEN new.ADI = 'B' BEGIN SELECT raise(ABORT, 'olmaz'); END");
+    EXPECT_FALSE(service->CopyOwners(owners.Get(), "1/2"));
+    EXPECT_THAT(messages.Take(), ElementsAre(AllOf(StartsWith("2\tMalik kopyalama"), HasSubstr("olmaz"))));
+    EXPECT_THAT(Stored("ADI", "ADAPARSEL = '1/2'"), IsEmpty());
 }
 
 TEST_F(Owners, ASplitWritesAllItsRowsOrNone)
@@ -128,11 +157,13 @@ TEST_F(Owners, TheShareCheckGivesALineForEachParcel)
 {
     EXPECT_THAT(LinesOf(service->CheckShares("")), IsEmpty());
     Insert("('2/ş', 'A', 1, 2), ('1/1', 'B', 1, 3), ('2/ş', 'C', 1, 4), ('1/1', 'D', 2, 3), ('1/1', 'E', 1, 0), "
-           "('3/1', 'F', NULL, NULL)");
+           "('3/1', 'F', NULL, NULL), ('4/a', 'G', 1, 2), ('4/A', 'H', 1, 2), ('4/a', 'I', 1, 2)");
     const Texts lines = LinesOf(service->CheckShares(""));
     ASSERT_THAT(lines, ElementsAre("1/1            : TAMAM ", "2/ş            : toplam hisse      0.75000",
-                                   "3/1            : toplam hisse      0.00000"));
+                                   "3/1            : toplam hisse      0.00000",
+                                   "4/A            : toplam hisse      0.50000", "4/a            : TAMAM "));
     EXPECT_THAT(LinesOf(service->CheckShares("2/ş")), ElementsAre(lines[1]));
+    EXPECT_THAT(LinesOf(service->CheckShares("4/a")), ElementsAre(lines[3], lines[4]));
     EXPECT_EQ(ParcelKeyOfShareLine(lines[1]), "2/ş");
 }
 

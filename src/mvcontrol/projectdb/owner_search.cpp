@@ -31,6 +31,9 @@ constexpr SearchColumn kColumns[] = {{"TCKIMLIK", strings::kOwnerCitizenNumber, 
                                      {"BABAADI", strings::kOwnerFatherName, 120, &Ui_fmMalikAra::edBabaAdi},
                                      {"ADAPARSEL", strings::kOwnerParcel, 120, &Ui_fmMalikAra::edParselNo}};
 
+// The conditions of a search come in this order, the parcel first.
+constexpr std::string_view kFilterOrder[] = {"ADAPARSEL", "ADI", "SOYADI", "BABAADI", "TCKIMLIK"};
+
 // The rows of the query, read as they come into sight.
 class FoundOwners final : public QAbstractTableModel {
 public:
@@ -118,9 +121,11 @@ private:
     {
         sql_ = fmt::format("SELECT * FROM {} WHERE (1=1)", kOwnerTable);
         parameters_.clear();
-        for (const SearchColumn& column : kColumns)
+        for (const std::string_view field : kFilterOrder) {
+            const SearchColumn& column = *std::ranges::find(kColumns, field, &SearchColumn::field);
             if (const QString text = (ui_.*column.edit)->text(); !text.isEmpty())
                 AddFilter(column.field, text.toStdString());
+        }
         if (ShowingFailure(strings::kOwnerQueryFailed(), [this] { found_->Open(sql_, parameters_); }))
             ui_.grdMalik->setCurrentIndex(found_->index(0, 0));
     }

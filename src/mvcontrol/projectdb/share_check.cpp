@@ -35,11 +35,13 @@ std::vector<ParcelShares> SumShares(platform::Connection& connection, const Shor
             parcels.push_back({std::move(key)});
         parcels.back().sum += RowShare(numerator.Number(row[1]), denominator.Number(row[2]));
     };
-    const std::string shares = "SELECT ADAPARSEL, HISSEN, HISSED FROM MALIK ";
+    // Keys that differ only in the case of a letter sort as one; the rows of each must still come together.
+    const std::string order = " ORDER BY ADAPARSEL, ADAPARSEL COLLATE BINARY";
+    const std::string shares = "SELECT ADAPARSEL, HISSEN, HISSED FROM MALIK";
     if (parcelKey.empty())
-        connection.ForEachRow(shares + "ORDER BY ADAPARSEL", {}, add);
+        connection.ForEachRow(shares + order, {}, add);
     else
-        connection.ForEachRow(shares + "WHERE ADAPARSEL = ? COLLATE NOCASE", {parcelKey.Utf8()}, add);
+        connection.ForEachRow(shares + " WHERE ADAPARSEL = ? COLLATE NOCASE" + order, {parcelKey.Utf8()}, add);
     return parcels;
 }
 

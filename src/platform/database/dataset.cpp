@@ -135,7 +135,7 @@ bool Dataset::Locate(std::string_view fieldName, std::string_view text)
     CheckBrowseMode();
     const std::size_t column = ColumnOf(fieldName);
     for (std::size_t row = 0; row < RecordCount(); ++row)
-        if (TextOf(ValueAt(row, column)) == text) {
+        if (SameAsciiText(TextOf(ValueAt(row, column)), text)) {
             SetRecNo(row + 1);
             return true;
         }

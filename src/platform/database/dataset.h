@@ -87,7 +87,8 @@ public:
     void SetRecNo(std::size_t number);
     void First() { SetRecNo(1); }
     void Next();
-    // Goes to the first row whose field is exactly this text; false, and no move, when there is none.
+    // Goes to the first row whose field is this text but for the case of a to z, as keys compare; false, and no
+    // move, when there is none.
     bool Locate(std::string_view fieldName, std::string_view text);
     // Of a select from one table it outlasts Close. Nothing when there is no current row.
     std::optional<Bookmark> GetBookmark();
