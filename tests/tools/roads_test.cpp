@@ -4,23 +4,9 @@
 #include "mvcontrol/tools/profile_analyzer.h"
 #include "mvcontrol/tools/profile_drawing.h"
 #include "mvcontrol/tools/terrain.h"
+#include "tests/support/failing_call.h"
 
 #include <numbers>
-
-namespace {
-
-// The next guarded call of this name fails.
-std::string failingCall;
-
-} // namespace
-
-extern "C" void MvObserveCall(const char* method)
-{
-    if (failingCall == method) {
-        failingCall.clear();
-        throw mv::Error("arıza");
-    }
-}
 
 namespace mv::test {
 namespace {
@@ -223,7 +209,7 @@ TEST_F(ProfileDrawing, LeavesNoGroupOpenWhenItFails)
     const TGeoPoint from{kNorth + 5, kEast + 1};
     const TGeoPoint to{kNorth + 5, kEast + 29};
     const ProfileLayers layers;
-    failingCall = "AddObject";
+    FailNextCall("AddObject");
     EXPECT_THROW(DrawProfile(from, to, SampleProfileLine(from, to), {1000, 100, 1.5}, layers), Error);
 
     AddTwoPointObject(from, to, layers.frame);
