@@ -132,6 +132,17 @@ TEST_F(Checks, AreaTotals)
          {"block outside the area", 4, {block, Plot("PARSEL", "c", 15)}, {}, Window(22, 0, 5, 5)}});
 }
 
+TEST_F(Checks, BothAreaTotalsInOneRunEachByTheirOwnAreas)
+{
+    Open(DrawingOf({Deed(Plot("ADA", "7", 0, 0, 20), 1000), Deed(Plot("PARSEL", "a"), 600),
+                    Deed(Plot("PARSEL", "b", 10, 0, 10, 9), 400), Deed(Plot("ADA", "8", 30), 100),
+                    Deed(Plot("PARSEL", "c", 30), 90)}));
+    Tick(engine, {3, 2});
+    EXPECT_FALSE(engine.RunChecks(kEverywhere));
+    EXPECT_THAT(Found(), ElementsAre("7 Ada Hesap Alanı = 200.000 <> Parsel Top Hesap Alanı = 190.000 #0",
+                                     "8 Ada Tapu Alanı = 100.000 <> Parsel Top Tapu Alanı = 90.000 #3"));
+}
+
 TEST_F(Checks, EdgesFrontageAndSplitBlocks)
 {
     const auto unshared = [](std::string name, int handle) {

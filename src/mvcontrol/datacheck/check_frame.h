@@ -6,6 +6,8 @@
 #include "mvcontrol/frame/host_status.h"
 #include "mvcontrol/resources/strings.h"
 
+#include <unordered_map>
+
 namespace mv {
 
 // The layers that hold each kind of land-registry object.
@@ -31,6 +33,17 @@ struct Findings {
     bool complete = true;
 };
 
+// What the parcels of a block add up to, by deed and by their shapes.
+struct ParcelTotals {
+    double deed = 0;
+    double computed = 0;
+};
+
+// What one check works out and another of the same run would work out again.
+struct RunMemory {
+    std::unordered_map<Handle, ParcelTotals> parcelTotals; // by block
+};
+
 // An object, as far as an error has to remember it.
 struct Culprit {
     Culprit() = default;
@@ -47,8 +60,9 @@ struct Culprit {
 // loaded from a window of its own.
 class CheckFrame {
 public:
-    CheckFrame(const CheckScope& scope, Findings& findings, const ShortText& caption, std::int32_t code)
-        : scope_(scope), findings_(findings), caption_(caption), code_(code)
+    CheckFrame(const CheckScope& scope, Findings& findings, RunMemory& memory, const ShortText& caption,
+               std::int32_t code)
+        : scope_(scope), findings_(findings), memory_(memory), caption_(caption), code_(code)
     {}
 
     PDoubleRect Area() const { return scope_.area; }
@@ -76,11 +90,13 @@ public:
 
     // For a failure that was shown and did not end the run.
     void MarkIncomplete() { findings_.complete = false; }
+    RunMemory& Memory() { return memory_; }
     void ShowStatus(const TableText& text) const;
 
 private:
     const CheckScope& scope_;
     Findings& findings_;
+    RunMemory& memory_;
     ShortText caption_;
     std::int32_t code_;
     StatusText status_;

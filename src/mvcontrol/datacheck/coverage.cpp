@@ -50,7 +50,7 @@ Coverage CoverageOf(const Pline& a, const Pline& b)
         return {};
     const double own = b.Area();
     const double covered = common.Piece(0).Area();
-    return {.whole = IsBelowEpsilon(own - covered), .part = covered < own};
+    return {.whole = IsBelowEpsilon(own - covered), .part = covered < own, .area = own};
 }
 
 bool PolygonsOverlap(const Pline& a, const Pline& b)

@@ -10,6 +10,7 @@ namespace mv {
 struct Coverage {
     bool whole = false; // the overlap has B's area, within the tolerance
     bool part = false;  // the overlap is smaller than B, by however little
+    double area = 0;    // B's, when there was an overlap in one piece to weigh against it
 };
 
 Coverage CoverageOf(const Pline& a, const Pline& b);

@@ -128,11 +128,12 @@ bool TBaseVeriKontrol::RunItems(const TDoubleRect& area, EngineKind engine, Prog
     SetSecondTolerance(scope.tolerance); // so that the geometry library has heard of both
 
     ClearErrors();
+    RunMemory memory;
     for (std::int32_t position = 0; const TVKControlItem& item : controlItems_) {
         if (progress)
             progress->Step(position++, Concat(item.Caption, " ..."));
         if (const CatalogueEntry* entry = FindCheck(item.Caption, engine); entry && entry->isEnabled()) {
-            CheckFrame check(scope, findings_, entry->caption(), entry->code);
+            CheckFrame check(scope, findings_, memory, entry->caption(), entry->code);
             entry->procedure(check);
         }
     }

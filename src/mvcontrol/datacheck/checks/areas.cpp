@@ -9,19 +9,25 @@ namespace mv {
 
 namespace {
 
-double AreaOf(const DrawingObject& object, AreaSource source)
+// A parcel counts in full, even when only some of it is in the block or none of it in the check area.
+ParcelTotals TotalsOfParcels(const CheckFrame& check, const DrawingObject& block)
 {
-    return source == AreaSource::Deed ? object.rec.DeedArea : object.shape.Area();
+    ParcelTotals totals;
+    for (const DrawingObject& parcel : check.ParcelsIn(block.Box()))
+        if (const Coverage coverage = CoverageOf(block.shape, parcel.shape); coverage.part || coverage.whole) {
+            totals.deed += parcel.rec.DeedArea;
+            totals.computed += coverage.area;
+        }
+    return totals;
 }
 
-// A parcel counts in full, even when only some of it is in the block or none of it in the check area.
-double TotalOfParcels(const CheckFrame& check, const DrawingObject& block, AreaSource source)
+// Both totals at once, since the two area checks of a run would find the same parcels in each block.
+const ParcelTotals& RememberedTotalsOfParcels(CheckFrame& check, const DrawingObject& block)
 {
-    double total = 0;
-    for (const DrawingObject& parcel : check.ParcelsIn(block.Box()))
-        if (const Coverage coverage = CoverageOf(block.shape, parcel.shape); coverage.part || coverage.whole)
-            total += AreaOf(parcel, source);
-    return total;
+    std::unordered_map<Handle, ParcelTotals>& remembered = check.Memory().parcelTotals;
+    if (const auto found = remembered.find(block.handle); found != remembered.end())
+        return found->second;
+    return remembered.emplace(block.handle, TotalsOfParcels(check, block)).first->second;
 }
 
 bool Crosses(const Pline& parcel, const Pline& block)
@@ -64,8 +70,9 @@ void CheckAreaTotals(CheckFrame& check, AreaSource source)
     const bool byDeed = source == AreaSource::Deed;
     const TableText& differ = byDeed ? strings::kDeedTotalsDiffer : strings::kComputedTotalsDiffer;
     for (const DrawingObject& block : check.Blocks()) {
-        const double own = AreaOf(block, source);
-        const double total = TotalOfParcels(check, block, source);
+        const double own = byDeed ? block.rec.DeedArea : block.shape.Area();
+        const ParcelTotals& totals = RememberedTotalsOfParcels(check, block);
+        const double total = byDeed ? totals.deed : totals.computed;
         if (byDeed && IsBelowEpsilon(own) && IsBelowEpsilon(total))
             check.Report(block, strings::kDeedTotalsZero(block.Name()));
         else if (IsAboveEpsilon(total - own))

@@ -37,13 +37,18 @@ std::optional<Culprit> PointOn(const CheckFrame& check, const TGeoPoint3D& corne
     return Culprit(*point, rec.Name);
 }
 
+struct NamedPoint {
+    std::string folded; // the name, by which names are compared
+    Culprit point;
+};
+
 // Sorted by the very folding that names are compared by, so that equal names are neighbours.
-std::vector<Culprit> ByName(const PointSet& points)
+std::vector<NamedPoint> ByName(const PointSet& points)
 {
-    std::vector<Culprit> sorted;
+    std::vector<NamedPoint> sorted;
     for (const DrawingObject& point : points)
-        sorted.emplace_back(point);
-    std::ranges::stable_sort(sorted, {}, [](const Culprit& point) { return AsciiUpper(point.name.Bytes()); });
+        sorted.push_back({AsciiUpper(point.Name().Bytes()), point});
+    std::ranges::stable_sort(sorted, {}, &NamedPoint::folded);
     return sorted;
 }
 
@@ -88,10 +93,9 @@ void CheckBlockLineVertices(CheckFrame& check)
 void CheckDuplicateCornerNames(CheckFrame& check)
 {
     for (const DrawingObject& block : check.Blocks()) {
-        const std::vector<Culprit> points = ByName(check.PointsIn(block.Box()));
+        const std::vector<NamedPoint> points = ByName(check.PointsIn(block.Box()));
         for (std::size_t next = 1; next < points.size(); ++next)
-            if (const Culprit& point = points[next - 1];
-                SameAsciiText(point.name.Bytes(), points[next].name.Bytes()))
+            if (const auto& [folded, point] = points[next - 1]; folded == points[next].folded)
                 check.Report(point, strings::kDuplicateCornerName(point.name));
     }
 }
