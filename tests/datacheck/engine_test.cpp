@@ -5,21 +5,7 @@
 #include "mvcontrol/lib/tolerance.h"
 
 #include "data_check_test.h"
-
-namespace {
-
-// The next guarded call of this name fails.
-std::string failingCall;
-
-} // namespace
-
-extern "C" void MvObserveCall(const char* method)
-{
-    if (failingCall == method) {
-        failingCall.clear();
-        throw mv::Error("arıza");
-    }
-}
+#include "tests/support/failing_call.h"
 
 namespace mv::test {
 namespace {
@@ -62,7 +48,7 @@ TEST_F(Engine, AFailureEndsTheRunAndPutsEverythingBack)
 {
     Open(DrawingOf({Plot("ADA", "7"), Plot("PARSEL", "1"), Plot("PARSEL", "2", 5)}));
     Tick(engine, {1, 6, 8});
-    failingCall = "GetParts";
+    FailNextCall("GetParts");
     EXPECT_THROW(engine.RunChecks(kEverywhere), Error);
     EXPECT_THAT(Found(), ElementsAre("1 #1", "2 #2"));
     EXPECT_EQ(GetEpsilon(), 0.0001);
@@ -78,7 +64,7 @@ TEST_F(Engine, ACaughtFailureIsShownAndNeverPassesForSuccess)
           std::tuple(5, "IsSegmentOnBoundary", "ParselKenariEnaz2AlandaKontrol"),
           std::tuple(10, "ContainsPoint", "YolaCephesiOlmayanParselKontrol")}) {
         Tick(engine, {check});
-        failingCall = call;
+        FailNextCall(call);
         EXPECT_FALSE(engine.RunChecks(kEverywhere));
         EXPECT_THAT(Found(), IsEmpty());
         EXPECT_THAT(messages.Take(), ElementsAre("2\t" + std::string(context) + " arıza"));
@@ -86,7 +72,7 @@ TEST_F(Engine, ACaughtFailureIsShownAndNeverPassesForSuccess)
     }
 
     Open(DrawingOf({Plot("ADA", "7"), Plot("PARSEL", "1", 1, 1, 2, 2), Plot("PARSEL", "2", 5, 5, 2, 2)}));
-    failingCall = "ContainsPoint";
+    FailNextCall("ContainsPoint");
     EXPECT_THAT(Findings(10), ElementsAre("2 #2"));
 }
 
