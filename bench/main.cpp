@@ -25,7 +25,7 @@ namespace walkthrough = samples::walkthrough;
 
 constexpr int kSmall = 10'000;
 constexpr int kLarge = 100'000;
-constexpr int kRepeats = 3;
+constexpr int kRepeats = 5;
 
 struct Figure {
     std::string name; // with the sizes of the large sample
