@@ -88,23 +88,26 @@ TEST_F(Checks, CoverageTellsWholeFromPart)
 
 TEST_F(Checks, IntersectingParcels)
 {
-    Expect({{"edges and hairlines",
-             1,
-             {Plot("PARSEL", "a"), Plot("PARSEL", "b", 10), Plot("PARSEL", "c", 19.97)},
-             {}},
-            {"each once, in order",
-             1,
-             {Plot("PARSEL", "a"), Plot("PARSEL", "far", 50), Plot("PARSEL", "b", 5), Plot("PARSEL", "c", 2, 2)},
-             {"a #0", "b #2", "c #3"}},
-            {"a chain",
-             1,
-             {Plot("PARSEL", "a"), Plot("PARSEL", "c", 18), Plot("PARSEL", "b", 9)},
-             {"a #0", "c #1", "b #2"}},
-            {"one in another", 1, {Plot("PARSEL", "a", 1, 1, 2, 2), Plot("PARSEL", "b")}, {"a #0", "b #1"}},
-            {"open or passive",
-             1,
-             {Plot("PARSEL", "a"), Opened(Plot("PARSEL", "b")), Plot("PASIF_PARSEL", "c")},
-             {}}});
+    Expect(
+        {{"edges and hairlines",
+          1,
+          {Plot("PARSEL", "a"), Plot("PARSEL", "b", 10), Plot("PARSEL", "c", 19.97)},
+          {}},
+         {"each once, in order",
+          1,
+          {Plot("PARSEL", "a"), Plot("PARSEL", "far", 50), Plot("PARSEL", "b", 5), Plot("PARSEL", "c", 2, 2)},
+          {"a #0", "b #2", "c #3"}},
+         {"a chain",
+          1,
+          {Plot("PARSEL", "a"), Plot("PARSEL", "c", 18), Plot("PARSEL", "b", 9)},
+          {"a #0", "c #1", "b #2"}},
+         {"one in another", 1, {Plot("PARSEL", "a", 1, 1, 2, 2), Plot("PARSEL", "b")}, {"a #0", "b #1"}},
+         {"open or passive", 1, {Plot("PARSEL", "a"), Opened(Plot("PARSEL", "b")), Plot("PASIF_PARSEL", "c")}, {}},
+         {"overlapped from beyond the area",
+          1,
+          {Plot("PARSEL", "a"), Plot("PARSEL", "b", 8), Plot("PARSEL", "c", 16)},
+          {"a #0"},
+          Window(1, 1, 2, 2)}});
 }
 
 TEST_F(Checks, AreaTotals)

@@ -35,15 +35,30 @@ void TVKAreaBaseVeriKontrol::SortByName()
     objects_.SortByName();
 }
 
+void TVKAreaBaseVeriKontrol::Index()
+{
+    if (indexed_)
+        return;
+    tree_.Clear();
+    tree_.Reserve(objects_.Count());
+    extent_ = EmptyDoubleRect;
+    for (const Place place : std::views::iota(0, objects_.Count())) {
+        const TDoubleRect box = objects_.Record(place).Extent;
+        tree_.Insert(place, box);
+        extent_ = United(extent_, box);
+    }
+    indexed_ = true;
+}
+
+const TDoubleRect& TVKAreaBaseVeriKontrol::Extent()
+{
+    Index();
+    return extent_;
+}
+
 auto TVKAreaBaseVeriKontrol::Candidates(const TDoubleRect& window) -> const std::vector<Place>&
 {
-    if (!indexed_) {
-        tree_.Clear();
-        tree_.Reserve(objects_.Count());
-        for (const Place place : std::views::iota(0, objects_.Count()))
-            tree_.Insert(place, objects_.Record(place).Extent);
-        indexed_ = true;
-    }
+    Index();
     candidates_.clear();
     tree_.Search(candidates_, window);
     return candidates_;

@@ -38,6 +38,10 @@ public:
 
     void SortByName();
 
+    // The box of all the objects; empty when there are none.
+    const TDoubleRect& Extent();
+    bool Holds(Handle handle) const { return objects_.IndexOf(handle).has_value(); }
+
     // Those whose boxes meet the window. Good until the next search; each object, until the next one is read.
     auto Near(const TDoubleRect& window)
     {
@@ -53,12 +57,14 @@ private:
     // An index into the selection set. The tree holds these, which spares looking each handle up.
     using Place = std::int32_t;
 
+    void Index();
     const std::vector<Place>& Candidates(const TDoubleRect& window);
     const DrawingObject& Fetch(Place place);
     void CollectIntersecting(Selection& found);
 
     TMVrTree tree_;
     std::vector<Place> candidates_;
+    TDoubleRect extent_ = EmptyDoubleRect;
     std::optional<DrawingObject> fetched_;
 };
 

@@ -4,6 +4,7 @@
 #include "mvcontrol/lib/tolerance.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace mv {
 
@@ -30,6 +31,12 @@ const ParcelTotals& RememberedTotalsOfParcels(CheckFrame& check, const DrawingOb
     return remembered.emplace(block.handle, TotalsOfParcels(check, block)).first->second;
 }
 
+bool Encloses(const TDoubleRect& outer, const TDoubleRect& inner)
+{
+    return outer.MinX <= inner.MinX && outer.MinY <= inner.MinY && inner.MaxX <= outer.MaxX &&
+           inner.MaxY <= outer.MaxY;
+}
+
 bool Crosses(const Pline& parcel, const Pline& block)
 {
     if (block.IsDisjoint(parcel))
@@ -54,14 +61,23 @@ void ReportThoseCuttingParcels(CheckFrame& check, const PolygonSet& subjects, co
 
 } // namespace
 
-// No two parcels have any ground in common.
+// No two parcels have any ground in common. A parcel at the edge of the check area may be overlapped by one that
+// lies wholly beyond it; that one is evidence, not judged.
 void CheckIntersectingParcels(CheckFrame& check)
 {
+    PolygonSet judged = check.Parcels();
+    const TDoubleRect reach = judged.Extent();
+    const bool judgedAlone = IsEmpty(reach) || !check.Area() || Encloses(*check.Area(), reach);
+    std::optional<PolygonSet> evidence;
+    if (!judgedAlone)
+        evidence.emplace(check.Active().parcels, &reach);
+
     Selection overlapping;
-    if (!check.Parcels().FindIntersecting(overlapping))
+    if (!(judgedAlone ? judged : *evidence).FindIntersecting(overlapping))
         check.MarkIncomplete();
     for (const DrawingObject& parcel : overlapping)
-        check.Report(parcel, parcel.Name());
+        if (judgedAlone || judged.Holds(parcel.handle))
+            check.Report(parcel, parcel.Name());
 }
 
 // The parcels of a block add up to the block. Deed areas that agree by all being 0 were never entered.
