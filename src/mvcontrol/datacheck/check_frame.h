@@ -76,6 +76,8 @@ public:
     PointSet Points() const { return {Active().points, Area()}; }
     // Those in the part of the object's box that lies in the check area.
     PolygonSet ParcelsAround(const DrawingObject& object) const;
+    // Whether an object of a set loaded from beyond the area is judged, as a scan of the area would have taken it.
+    bool Judges(const TDoubleRect& box) const { return !Area() || Meet(*Area(), box); }
 
     // The evidence.
     PolygonSet ParcelsIn(const TDoubleRect& window) const { return {Active().parcels, &window}; }

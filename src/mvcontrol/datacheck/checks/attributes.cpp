@@ -7,6 +7,7 @@
 #include "mvcontrol/lib/tolerance.h"
 
 #include <span>
+#include <unordered_set>
 
 namespace mv {
 
@@ -64,26 +65,32 @@ void CheckTemporaryParcels(CheckFrame& check)
     }
 }
 
-// No two blocks and no two parcels on one active layer have the same name.
+// No two blocks and no two parcels on one active layer have the same name. A namesake beyond the check area is
+// evidence: only the objects in the area are reported.
 void CheckDuplicateNames(CheckFrame& check)
 {
     const LayersByKind& active = check.Active();
     const LayerLine lines[] = {{active.blocks, strings::kDuplicateBlock},
                                {active.parcels, strings::kDuplicateParcel}};
-    PolygonSet objects =
-        check.Polygons(active.blocks | active.parcels | check.Passive().blocks | check.Passive().parcels);
+    PolygonSet objects(active.blocks | active.parcels | check.Passive().blocks | check.Passive().parcels, nullptr);
     objects.SortByName();
 
     Culprit previous;
     std::int32_t previousLayer = kNoLayer;
+    bool previousJudged = false;
     for (const DrawingObject& object : objects) {
+        const bool judged = check.Judges(object.rec.Extent);
         const bool isPair =
             object.rec.Layer == previousLayer && SameAsciiText(object.Name().Bytes(), previous.name.Bytes());
-        if (const TableText* line = isPair ? FirstLineFor(object.rec.Layer, lines) : nullptr)
-            for (const Handle member : {previous.handle, object.handle})
-                check.Report({member, object.Name()}, (*line)(object.Name()));
+        if (const TableText* line = isPair ? FirstLineFor(object.rec.Layer, lines) : nullptr) {
+            if (previousJudged)
+                check.Report({previous.handle, object.Name()}, (*line)(object.Name()));
+            if (judged)
+                check.Report({object.handle, object.Name()}, (*line)(object.Name()));
+        }
         previous = object;
         previousLayer = object.rec.Layer;
+        previousJudged = judged;
     }
 }
 
@@ -107,20 +114,25 @@ void CheckMissingDeedArea(CheckFrame& check)
             check.Report(object, (*line)(object.Name()));
 }
 
-// What has been made passive is no longer active.
+// What has been made passive is no longer active. A twin beyond the check area is evidence: only the objects in
+// the area are reported.
 void CheckActivePassive(CheckFrame& check)
 {
-    const PolygonSet passives = check.Polygons(WithHistory(check.Passive()));
+    const PolygonSet passives(WithHistory(check.Passive()), nullptr);
     FirstMatches twins;
     for (const DrawingObject& passive : passives)
         twins.Seek(IdentityOf(passive.rec));
-    for (const DrawingObject& active : check.Polygons(WithHistory(check.Active())))
-        twins.Offer(IdentityOf(active.rec), active);
+    std::unordered_set<Handle> judgedTwins;
+    for (const DrawingObject& active : PolygonSet(WithHistory(check.Active()), nullptr))
+        if (twins.Offer(IdentityOf(active.rec), active) && check.Judges(active.rec.Extent))
+            judgedTwins.insert(active.handle);
 
     for (const DrawingObject& passive : passives)
         if (const std::optional<Culprit>& twin = twins.Of(IdentityOf(passive.rec))) {
-            check.Report(passive, strings::kPassiveTwin(passive.Name()));
-            check.Report(*twin, strings::kActiveTwin(twin->name));
+            if (check.Judges(passive.rec.Extent))
+                check.Report(passive, strings::kPassiveTwin(passive.Name()));
+            if (judgedTwins.contains(twin->handle))
+                check.Report(*twin, strings::kActiveTwin(twin->name));
         }
 }
 
