@@ -73,6 +73,13 @@ constexpr bool Meet(const TDoubleRect& a, const TDoubleRect& b)
     return a.MinX <= b.MaxX && b.MinX <= a.MaxX && a.MinY <= b.MaxY && b.MinY <= a.MaxY;
 }
 
+// The sides of the outer rectangle count as within it.
+constexpr bool Holds(const TDoubleRect& outer, const TDoubleRect& inner)
+{
+    return outer.MinX <= inner.MinX && outer.MinY <= inner.MinY && inner.MaxX <= outer.MaxX &&
+           inner.MaxY <= outer.MaxY;
+}
+
 constexpr TDoubleRect United(const TDoubleRect& a, const TDoubleRect& b)
 {
     return {std::min(a.MinX, b.MinX), std::min(a.MinY, b.MinY), std::max(a.MaxX, b.MaxX),

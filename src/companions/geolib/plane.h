@@ -49,12 +49,6 @@ inline bool SamePlace(const TGeoPoint& a, const TGeoPoint& b, double tolerance)
     return std::abs(a.X - b.X) <= tolerance && std::abs(a.Y - b.Y) <= tolerance;
 }
 
-constexpr bool Holds(const TDoubleRect& outer, const TDoubleRect& inner)
-{
-    return outer.MinX <= inner.MinX && outer.MinY <= inner.MinY && inner.MaxX <= outer.MaxX &&
-           inner.MaxY <= outer.MaxY;
-}
-
 // Its minimum lies above its maximum when the two do not meet.
 constexpr TDoubleRect Common(const TDoubleRect& a, const TDoubleRect& b)
 {

@@ -26,7 +26,7 @@ TDoubleRect Viewport::Area() const
 
 bool Viewport::Holds(const TDoubleRect& rect) const
 {
-    return United(Area(), rect) == Area();
+    return mv::Holds(Area(), rect);
 }
 
 void Viewport::Pan(const QPointF& pixels)

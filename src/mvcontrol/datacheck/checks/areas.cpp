@@ -31,12 +31,6 @@ const ParcelTotals& RememberedTotalsOfParcels(CheckFrame& check, const DrawingOb
     return remembered.emplace(block.handle, TotalsOfParcels(check, block)).first->second;
 }
 
-bool Encloses(const TDoubleRect& outer, const TDoubleRect& inner)
-{
-    return outer.MinX <= inner.MinX && outer.MinY <= inner.MinY && inner.MaxX <= outer.MaxX &&
-           inner.MaxY <= outer.MaxY;
-}
-
 bool Crosses(const Pline& parcel, const Pline& block)
 {
     if (block.IsDisjoint(parcel))
@@ -67,7 +61,7 @@ void CheckIntersectingParcels(CheckFrame& check)
 {
     PolygonSet judged = check.Parcels();
     const TDoubleRect reach = judged.Extent();
-    const bool judgedAlone = IsEmpty(reach) || !check.Area() || Encloses(*check.Area(), reach);
+    const bool judgedAlone = IsEmpty(reach) || !check.Area() || Holds(*check.Area(), reach);
     std::optional<PolygonSet> evidence;
     if (!judgedAlone)
         evidence.emplace(check.Active().parcels, &reach);
