@@ -65,21 +65,21 @@ void CheckTemporaryParcels(CheckFrame& check)
     }
 }
 
-// No two blocks and no two parcels on one active layer have the same name. A namesake beyond the check area is
-// evidence: only the objects in the area are reported.
+// No two blocks and no two parcels on one active layer have the same name, wherever the other one lies.
 void CheckDuplicateNames(CheckFrame& check)
 {
     const LayersByKind& active = check.Active();
     const LayerLine lines[] = {{active.blocks, strings::kDuplicateBlock},
                                {active.parcels, strings::kDuplicateParcel}};
-    PolygonSet objects(active.blocks | active.parcels | check.Passive().blocks | check.Passive().parcels, nullptr);
+    PolygonSet objects = check.Evidence(
+        active.blocks | active.parcels | check.Passive().blocks | check.Passive().parcels, Within::Drawing);
     objects.SortByName();
 
     Culprit previous;
     std::int32_t previousLayer = kNoLayer;
     bool previousJudged = false;
     for (const DrawingObject& object : objects) {
-        const bool judged = check.Judges(object.rec.Extent);
+        const bool judged = check.Judges(object.Box());
         const bool isPair =
             object.rec.Layer == previousLayer && SameAsciiText(object.Name().Bytes(), previous.name.Bytes());
         if (const TableText* line = isPair ? FirstLineFor(object.rec.Layer, lines) : nullptr) {
@@ -118,18 +118,18 @@ void CheckMissingDeedArea(CheckFrame& check)
 // the area are reported.
 void CheckActivePassive(CheckFrame& check)
 {
-    const PolygonSet passives(WithHistory(check.Passive()), nullptr);
+    const PolygonSet passives = check.Evidence(WithHistory(check.Passive()), Within::Drawing);
     FirstMatches twins;
     for (const DrawingObject& passive : passives)
         twins.Seek(IdentityOf(passive.rec));
     std::unordered_set<Handle> judgedTwins;
-    for (const DrawingObject& active : PolygonSet(WithHistory(check.Active()), nullptr))
-        if (twins.Offer(IdentityOf(active.rec), active) && check.Judges(active.rec.Extent))
+    for (const DrawingObject& active : check.Evidence(WithHistory(check.Active()), Within::Drawing))
+        if (twins.Offer(IdentityOf(active.rec), active) && check.Judges(active.Box()))
             judgedTwins.insert(active.handle);
 
     for (const DrawingObject& passive : passives)
         if (const std::optional<Culprit>& twin = twins.Of(IdentityOf(passive.rec))) {
-            if (check.Judges(passive.rec.Extent))
+            if (check.Judges(passive.Box()))
                 check.Report(passive, strings::kPassiveTwin(passive.Name()));
             if (judgedTwins.contains(twin->handle))
                 check.Report(*twin, strings::kActiveTwin(twin->name));
