@@ -1,13 +1,12 @@
 // What the records say, whatever the shapes.
 #include "mvcontrol/datacheck/checks/checks.h"
-#include "mvcontrol/datacheck/checks/first_matches.h"
 #include "mvcontrol/frame/drawing.h"
 #include "mvcontrol/frame/host_access.h"
 #include "mvcontrol/frame/object_scan.h"
 #include "mvcontrol/lib/tolerance.h"
 
 #include <span>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace mv {
 
@@ -114,25 +113,32 @@ void CheckMissingDeedArea(CheckFrame& check)
             check.Report(object, (*line)(object.Name()));
 }
 
-// What has been made passive is no longer active. A twin beyond the check area is evidence: only the objects in
-// the area are reported.
+// What has been made passive is no longer active, wherever its twin lies. An object is listed with its first twin
+// in the check area, and alone when all its twins lie beyond it.
 void CheckActivePassive(CheckFrame& check)
 {
+    struct Twins {
+        bool any = false;
+        std::optional<Culprit> judged; // the first in the check area
+    };
+    std::unordered_map<std::string, Twins> twinsOf; // by identity
     const PolygonSet passives = check.Evidence(WithHistory(check.Passive()), Within::Drawing);
-    FirstMatches twins;
     for (const DrawingObject& passive : passives)
-        twins.Seek(IdentityOf(passive.rec));
-    std::unordered_set<Handle> judgedTwins;
+        twinsOf.try_emplace(IdentityOf(passive.rec));
     for (const DrawingObject& active : check.Evidence(WithHistory(check.Active()), Within::Drawing))
-        if (twins.Offer(IdentityOf(active.rec), active) && check.Judges(active.Box()))
-            judgedTwins.insert(active.handle);
+        if (const auto sought = twinsOf.find(IdentityOf(active.rec)); sought != twinsOf.end()) {
+            Twins& twins = sought->second;
+            twins.any = true;
+            if (!twins.judged && check.Judges(active.Box()))
+                twins.judged = active;
+        }
 
     for (const DrawingObject& passive : passives)
-        if (const std::optional<Culprit>& twin = twins.Of(IdentityOf(passive.rec))) {
+        if (const Twins& twins = twinsOf.at(IdentityOf(passive.rec)); twins.any) {
             if (check.Judges(passive.Box()))
                 check.Report(passive, strings::kPassiveTwin(passive.Name()));
-            if (judgedTwins.contains(twin->handle))
-                check.Report(*twin, strings::kActiveTwin(twin->name));
+            if (twins.judged)
+                check.Report(*twins.judged, strings::kActiveTwin(twins.judged->name));
         }
 }
 
