@@ -54,10 +54,16 @@ struct Culprit {
     ObjectName name;
 };
 
+// How far from what a check judges it takes the evidence about it.
+enum class Within {
+    Tolerance, // as far as anything within the tolerance of it: a neighbour, an overlap, the point on a corner
+    Drawing,   // the whole drawing: a namesake, a twin
+};
+
 // One check's turn in a run. It ends the host's status display however the check ends.
 //
-// The check area chooses which objects are judged. It never hides the evidence about them, which is why that is
-// loaded from a window of its own.
+// A check judges what lies in its area: the objects that a scan of the area takes. The evidence about them lies
+// where it lies, and the area never hides it.
 class CheckFrame {
 public:
     CheckFrame(const CheckScope& scope, Findings& findings, RunMemory& memory, const ShortText& caption,
@@ -69,17 +75,21 @@ public:
     const LayersByKind& Active() const { return scope_.active; }
     const LayersByKind& Passive() const { return scope_.passive; }
 
-    // The objects to judge: those in the check area. Unless layers are given, they are the active ones.
+    // What the check judges, as a scan of its area takes it. Unless layers are given, the active objects.
+    bool Judges(const TDoubleRect& box) const { return !Area() || Meet(*Area(), box); }
     PolygonSet Polygons(const TLayerSet& layers) const { return {layers, Area()}; }
     PolygonSet Blocks() const { return Polygons(Active().blocks); }
     PolygonSet Parcels() const { return Polygons(Active().parcels); }
     PointSet Points() const { return {Active().points, Area()}; }
     // Those in the part of the object's box that lies in the check area.
     PolygonSet ParcelsAround(const DrawingObject& object) const;
-    // Whether an object of a set loaded from beyond the area is judged, as a scan of the area would have taken it.
-    bool Judges(const TDoubleRect& box) const { return !Area() || Meet(*Area(), box); }
 
-    // The evidence.
+    // The evidence. For a rule among the objects of some layers, one set holds both what is judged and the
+    // evidence about it, and `Judges` tells them apart.
+    PolygonSet Evidence(const TLayerSet& layers, Within within) const;
+    // From other layers: within the tolerance of one object, or in a window.
+    PolygonSet ParcelsNear(const DrawingObject& object) const { return ParcelsIn(Reach(object)); }
+    PointSet PointsNear(const DrawingObject& object) const { return PointsIn(Reach(object)); }
     PolygonSet ParcelsIn(const TDoubleRect& window) const { return {Active().parcels, &window}; }
     PointSet PointsIn(const TDoubleRect& window) const { return {Active().points, &window}; }
 
@@ -96,6 +106,8 @@ public:
     void ShowStatus(const TableText& text) const;
 
 private:
+    bool JudgesEverything() const;
+
     const CheckScope& scope_;
     Findings& findings_;
     RunMemory& memory_;

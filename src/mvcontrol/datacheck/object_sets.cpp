@@ -25,8 +25,10 @@ ObjectSet::ObjectSet(ObjectKind type, const TLayerSet& layers, PDoubleRect area)
         return;
     ObjectScan scan(area, layers, {type});
     for (const TObjectRec& rec : scan)
-        if (type != ObjectKind::Polyline || IsClosedPolyline(rec))
+        if (type != ObjectKind::Polyline || IsClosedPolyline(rec)) {
             objects_.Add(rec, scan.CurrentHandle());
+            extent_ = United(extent_, rec.Extent);
+        }
 }
 
 void TVKAreaBaseVeriKontrol::SortByName()
@@ -41,19 +43,9 @@ void TVKAreaBaseVeriKontrol::Index()
         return;
     tree_.Clear();
     tree_.Reserve(objects_.Count());
-    extent_ = EmptyDoubleRect;
-    for (const Place place : std::views::iota(0, objects_.Count())) {
-        const TDoubleRect box = objects_.Record(place).Extent;
-        tree_.Insert(place, box);
-        extent_ = United(extent_, box);
-    }
+    for (const Place place : std::views::iota(0, objects_.Count()))
+        tree_.Insert(place, objects_.Record(place).Extent);
     indexed_ = true;
-}
-
-const TDoubleRect& TVKAreaBaseVeriKontrol::Extent()
-{
-    Index();
-    return extent_;
 }
 
 auto TVKAreaBaseVeriKontrol::Candidates(const TDoubleRect& window) -> const std::vector<Place>&
@@ -72,21 +64,27 @@ const DrawingObject& TVKAreaBaseVeriKontrol::Fetch(Place place)
     return *fetched_;
 }
 
-bool TVKAreaBaseVeriKontrol::FindIntersecting(Selection& found)
+bool TVKAreaBaseVeriKontrol::FindIntersecting(Selection& found, const Judges& judges)
 {
-    return ShowingFailure(strings::kOverlapSearchFailed(), [&] { CollectIntersecting(found); });
+    return ShowingFailure(strings::kOverlapSearchFailed(), [&] { CollectIntersecting(found, judges); });
 }
 
-// Overlapping is mutual, so each pair is tested once, in the turn of its earlier member.
-void TVKAreaBaseVeriKontrol::CollectIntersecting(Selection& found)
+// Overlapping is mutual, so a pair is tested once: in the turn of its earlier member, or of the later one when
+// only that is judged.
+void TVKAreaBaseVeriKontrol::CollectIntersecting(Selection& found, const Judges& judges)
 {
     const Place count = objects_.Count();
+    std::vector<bool> judged(count);
     std::vector<bool> overlaps(count);
     DrawingObject object;
     for (Place place = 0; place < count; ++place) {
         objects_.Read(place, object);
+        judged[place] = judges(object.Box());
+        if (!judged[place])
+            continue;
         for (const Place other : Candidates(object.Box())) {
-            const bool settled = other <= place || (overlaps[place] && overlaps[other]);
+            const bool settled = other < place ? judged[other] || overlaps[place]
+                                               : other == place || (overlaps[place] && overlaps[other]);
             if (!settled && PolygonsOverlap(object.shape, Fetch(other).shape))
                 overlaps[place] = overlaps[other] = true;
         }

@@ -5,6 +5,7 @@
 #include "mvcontrol/lib/kd_tree.h"
 #include "mvcontrol/lib/r_tree.h"
 
+#include <functional>
 #include <optional>
 #include <ranges>
 #include <vector>
@@ -20,12 +21,16 @@ public:
     Selection::Iterator begin() const { return objects_.begin(); }
     std::default_sentinel_t end() const { return {}; }
 
+    // The box of all the objects; empty when there are none.
+    const TDoubleRect& Extent() const { return extent_; }
+
 protected:
     // Of the polylines, only the closed ones are taken.
     ObjectSet(ObjectKind type, const TLayerSet& layers, PDoubleRect area);
     ~ObjectSet() = default;
 
     Selection objects_;
+    TDoubleRect extent_ = EmptyDoubleRect;
     bool indexed_ = false; // most sets are only walked, so their tree waits for the first search
 };
 
@@ -38,10 +43,6 @@ public:
 
     void SortByName();
 
-    // The box of all the objects; empty when there are none.
-    const TDoubleRect& Extent();
-    bool Holds(Handle handle) const { return objects_.IndexOf(handle).has_value(); }
-
     // Those whose boxes meet the window. Good until the next search; each object, until the next one is read.
     auto Near(const TDoubleRect& window)
     {
@@ -49,9 +50,10 @@ public:
                std::views::transform([this](Place place) -> const DrawingObject& { return Fetch(place); });
     }
 
-    // Adds to `found` every object that overlaps another, once each and in the set's order.
-    // A failure is shown and gives false; what was found until then stays.
-    bool FindIntersecting(Selection& found);
+    // Adds to `found` every object that overlaps another, once each and in the set's order, of those whose boxes
+    // are judged. A failure is shown and gives false; what was found until then stays.
+    using Judges = std::function<bool(const TDoubleRect& box)>;
+    bool FindIntersecting(Selection& found, const Judges& judges);
 
 private:
     // An index into the selection set. The tree holds these, which spares looking each handle up.
@@ -60,11 +62,10 @@ private:
     void Index();
     const std::vector<Place>& Candidates(const TDoubleRect& window);
     const DrawingObject& Fetch(Place place);
-    void CollectIntersecting(Selection& found);
+    void CollectIntersecting(Selection& found, const Judges& judges);
 
     TMVrTree tree_;
     std::vector<Place> candidates_;
-    TDoubleRect extent_ = EmptyDoubleRect;
     std::optional<DrawingObject> fetched_;
 };
 

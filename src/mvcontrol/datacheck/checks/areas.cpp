@@ -4,7 +4,6 @@
 #include "mvcontrol/lib/tolerance.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace mv {
 
@@ -55,23 +54,15 @@ void ReportThoseCuttingParcels(CheckFrame& check, const PolygonSet& subjects, co
 
 } // namespace
 
-// No two parcels have any ground in common. A parcel at the edge of the check area may be overlapped by one that
-// lies wholly beyond it; that one is evidence, not judged.
+// No two parcels have any ground in common, also where one of them lies beyond the check area.
 void CheckIntersectingParcels(CheckFrame& check)
 {
-    PolygonSet judged = check.Parcels();
-    const TDoubleRect reach = judged.Extent();
-    const bool judgedAlone = IsEmpty(reach) || !check.Area() || Holds(*check.Area(), reach);
-    std::optional<PolygonSet> evidence;
-    if (!judgedAlone)
-        evidence.emplace(check.Active().parcels, &reach);
-
+    PolygonSet parcels = check.Evidence(check.Active().parcels, Within::Tolerance);
     Selection overlapping;
-    if (!(judgedAlone ? judged : *evidence).FindIntersecting(overlapping))
+    if (!parcels.FindIntersecting(overlapping, [&](const TDoubleRect& box) { return check.Judges(box); }))
         check.MarkIncomplete();
     for (const DrawingObject& parcel : overlapping)
-        if (judgedAlone || judged.Holds(parcel.handle))
-            check.Report(parcel, parcel.Name());
+        check.Report(parcel, parcel.Name());
 }
 
 // The parcels of a block add up to the block. Deed areas that agree by all being 0 were never entered.

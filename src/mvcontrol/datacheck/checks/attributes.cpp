@@ -1,13 +1,12 @@
 // What the records say, whatever the shapes.
 #include "mvcontrol/datacheck/checks/checks.h"
-#include "mvcontrol/datacheck/checks/first_matches.h"
 #include "mvcontrol/frame/drawing.h"
 #include "mvcontrol/frame/host_access.h"
 #include "mvcontrol/frame/object_scan.h"
 #include "mvcontrol/lib/tolerance.h"
 
 #include <span>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace mv {
 
@@ -65,21 +64,21 @@ void CheckTemporaryParcels(CheckFrame& check)
     }
 }
 
-// No two blocks and no two parcels on one active layer have the same name. A namesake beyond the check area is
-// evidence: only the objects in the area are reported.
+// No two blocks and no two parcels on one active layer have the same name, wherever the other one lies.
 void CheckDuplicateNames(CheckFrame& check)
 {
     const LayersByKind& active = check.Active();
     const LayerLine lines[] = {{active.blocks, strings::kDuplicateBlock},
                                {active.parcels, strings::kDuplicateParcel}};
-    PolygonSet objects(active.blocks | active.parcels | check.Passive().blocks | check.Passive().parcels, nullptr);
+    PolygonSet objects = check.Evidence(
+        active.blocks | active.parcels | check.Passive().blocks | check.Passive().parcels, Within::Drawing);
     objects.SortByName();
 
     Culprit previous;
     std::int32_t previousLayer = kNoLayer;
     bool previousJudged = false;
     for (const DrawingObject& object : objects) {
-        const bool judged = check.Judges(object.rec.Extent);
+        const bool judged = check.Judges(object.Box());
         const bool isPair =
             object.rec.Layer == previousLayer && SameAsciiText(object.Name().Bytes(), previous.name.Bytes());
         if (const TableText* line = isPair ? FirstLineFor(object.rec.Layer, lines) : nullptr) {
@@ -114,25 +113,32 @@ void CheckMissingDeedArea(CheckFrame& check)
             check.Report(object, (*line)(object.Name()));
 }
 
-// What has been made passive is no longer active. A twin beyond the check area is evidence: only the objects in
-// the area are reported.
+// What has been made passive is no longer active, wherever its twin lies. An object is listed with its first twin
+// in the check area, and alone when all its twins lie beyond it.
 void CheckActivePassive(CheckFrame& check)
 {
-    const PolygonSet passives(WithHistory(check.Passive()), nullptr);
-    FirstMatches twins;
+    struct Twins {
+        bool any = false;
+        std::optional<Culprit> judged; // the first in the check area
+    };
+    std::unordered_map<std::string, Twins> twinsOf; // by identity
+    const PolygonSet passives = check.Evidence(WithHistory(check.Passive()), Within::Drawing);
     for (const DrawingObject& passive : passives)
-        twins.Seek(IdentityOf(passive.rec));
-    std::unordered_set<Handle> judgedTwins;
-    for (const DrawingObject& active : PolygonSet(WithHistory(check.Active()), nullptr))
-        if (twins.Offer(IdentityOf(active.rec), active) && check.Judges(active.rec.Extent))
-            judgedTwins.insert(active.handle);
+        twinsOf.try_emplace(IdentityOf(passive.rec));
+    for (const DrawingObject& active : check.Evidence(WithHistory(check.Active()), Within::Drawing))
+        if (const auto sought = twinsOf.find(IdentityOf(active.rec)); sought != twinsOf.end()) {
+            Twins& twins = sought->second;
+            twins.any = true;
+            if (!twins.judged && check.Judges(active.Box()))
+                twins.judged = active;
+        }
 
     for (const DrawingObject& passive : passives)
-        if (const std::optional<Culprit>& twin = twins.Of(IdentityOf(passive.rec))) {
-            if (check.Judges(passive.rec.Extent))
+        if (const Twins& twins = twinsOf.at(IdentityOf(passive.rec)); twins.any) {
+            if (check.Judges(passive.Box()))
                 check.Report(passive, strings::kPassiveTwin(passive.Name()));
-            if (judgedTwins.contains(twin->handle))
-                check.Report(*twin, strings::kActiveTwin(twin->name));
+            if (twins.judged)
+                check.Report(*twins.judged, strings::kActiveTwin(twins.judged->name));
         }
 }
 

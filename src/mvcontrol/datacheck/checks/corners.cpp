@@ -54,22 +54,22 @@ std::vector<NamedPoint> ByName(const PointSet& points)
 
 } // namespace
 
-// Every corner of a parcel carries a point.
+// Every corner of a parcel carries a point, wherever the point lies.
 void CheckCornersHavePoints(CheckFrame& check)
 {
     for (const DrawingObject& parcel : check.Parcels()) {
-        PointSet points = check.PointsIn(check.Reach(parcel));
+        PointSet points = check.PointsNear(parcel);
         const auto hasPoint = [&](const TGeoPoint3D& at) { return points.FirstIn(check.Reach(at)).has_value(); };
         if (!std::ranges::all_of(parcel.shape.Vertices(), hasPoint))
             check.Report(parcel, parcel.Name());
     }
 }
 
-// Every point sits on a corner of some parcel.
+// Every point sits on a corner of some parcel, wherever the parcel lies.
 void CheckPointsOnCorners(CheckFrame& check)
 {
     for (const DrawingObject& point : check.Points())
-        if (std::ranges::none_of(check.ParcelsIn(check.Reach(point)), [&](const DrawingObject& parcel) {
+        if (std::ranges::none_of(check.ParcelsNear(point), [&](const DrawingObject& parcel) {
                 return HasCornerAt(parcel, Plan(point.rec));
             }))
             check.Report(point, point.Name());

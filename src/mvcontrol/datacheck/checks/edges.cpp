@@ -44,11 +44,11 @@ bool SharesEveryEdge(const DrawingObject& parcel, const DrawingObject& block, au
 
 } // namespace
 
-// Every edge of a parcel lies on the outline of its block or of another parcel.
+// Every edge of a parcel lies on the outline of its block or of another parcel, wherever that one lies.
 void CheckSharedEdges(CheckFrame& check)
 {
     for (const DrawingObject& block : check.Blocks()) {
-        PolygonSet neighbours = check.ParcelsIn(check.Reach(block));
+        PolygonSet neighbours = check.ParcelsNear(block);
         ForEachParcelOf(check, block, "ParselKenariEnaz2AlandaKontrol", [&](const DrawingObject& parcel) {
             if (!SharesEveryEdge(parcel, block, neighbours.Near(check.Reach(parcel))))
                 check.Report(parcel, strings::kEdgeNotShared(parcel.Name()));
