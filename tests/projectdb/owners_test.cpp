@@ -1,7 +1,6 @@
 #include "owner_fixture.h"
 
 #include "mvcontrol/frame/settings.h"
-#include "mvcontrol/projectdb/share_check.h"
 #include "platform/paths.h"
 
 #include <unistd.h>
@@ -164,7 +163,7 @@ TEST_F(Owners, TheShareCheckGivesALineForEachParcel)
                                    "4/A            : toplam hisse      0.50000", "4/a            : TAMAM "));
     EXPECT_THAT(LinesOf(service->CheckShares("2/ş")), ElementsAre(lines[1]));
     EXPECT_THAT(LinesOf(service->CheckShares("4/a")), ElementsAre(lines[3], lines[4]));
-    EXPECT_EQ(ParcelKeyOfShareLine(lines[1]), "2/ş");
+    EXPECT_EQ(service->CheckSharesOrThrow("2/ş").at(0).parcelKey, "2/ş");
 }
 
 TEST_F(Owners, AListIgnoresPlacesThatItLacks)
