@@ -10,6 +10,7 @@ namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -150,6 +151,23 @@ TEST_F(Owners, AFailedMergeCanBeTriedAgain)
     EXPECT_TRUE(service->MergeOwners(owners.Get(), "1/3", 400, false));
     EXPECT_THAT(Stored("ADAPARSEL, HISSEN, HISSED, KIMDEN, NEREDEN", "MALIKID > 2"),
                 ElementsAre("1/3|1|4|1|1/1", "1/3|3|4|2|1/2"));
+}
+
+// A parcel of 9,996 m² and one of 4 m², each wholly one owner's: snapping the first owner's 2499/2500 to 1/1
+// would leave the merged parcel owned 2501/2500.
+TEST_F(Owners, AMergedParcelIsOwnedWhole)
+{
+    Insert("('1/1', 'A', 1, 1), ('1/2', 'B', 1, 1)");
+    for (const auto& [key, bySameOwner] : {std::pair{"1/3", false}, {"1/4", true}}) {
+        const auto owners = service->GetOwnersOfParcel("1/1", 9996);
+        owners->Add(service->GetOwnersOfParcel("1/2", 4)->First());
+        EXPECT_TRUE(service->MergeOwners(owners.Get(), key, 10000, bySameOwner));
+    }
+    EXPECT_THAT(Stored("ADAPARSEL, ADI, HISSEN, HISSED", "MALIKID > 2"),
+                ElementsAre("1/3|A|2499|2500", "1/3|B|1|2500", "1/4|A|2499|2500", "1/4|B|1|2500"));
+    EXPECT_THAT(LinesOf(service->CheckShares("")),
+                ElementsAre(EndsWith(": TAMAM "), EndsWith(": TAMAM "), "1/3            : TAMAM ",
+                            "1/4            : TAMAM "));
 }
 
 TEST_F(Owners, TheShareCheckGivesALineForEachParcel)
