@@ -210,6 +210,27 @@ TEST_F(OwnerDialogs, ALookupTableIsOnlyNamedWhateverItsName)
     EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
+// An older database may lack a column that the dictionary names: the editor opens without its row, and says which.
+TEST_F(OwnerDialogs, AColumnThatTheTableLacksIsLeftOutAndNamed)
+{
+    db.Execute("ALTER TABLE MALIK DROP COLUMN NEREDEN");
+    db.Execute("ALTER TABLE MALIK DROP COLUMN BAGIS");
+    EXPECT_TRUE(Edit("1/1", [&] {
+        ASSERT_TRUE(window_->findChild<QTableView*>()) << "The editor did not open.";
+        const Texts captions = Captions();
+        EXPECT_THAT(captions, testing::Contains("İştirak No"));
+        EXPECT_THAT(captions, testing::AllOf(testing::Not(testing::Contains("Nereden")),
+                                             testing::Not(testing::Contains("Bağış"))));
+        Type("Adı", 1, "Gülşen");
+        Click("OkButton");
+    }));
+    EXPECT_THAT(Stored("ADI", "ADAPARSEL = '1/1'"), ElementsAre("Işıl", "Gülşen"));
+    EXPECT_THAT(messages.Take(), IsEmpty());
+    EXPECT_THAT(user.reportTitles, ElementsAre("Malik Editörü"));
+    EXPECT_THAT(user.reportLines, ElementsAre("MALIK tablosunda BAGIS sütunu yok; editörde gösterilmiyor.",
+                                              "MALIK tablosunda NEREDEN sütunu yok; editörde gösterilmiyor."));
+}
+
 TEST_F(OwnerDialogs, EditsAreStoredWhateverClosesTheEditor)
 {
     EXPECT_FALSE(Edit("1/1", [&] {
