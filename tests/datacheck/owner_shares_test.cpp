@@ -88,6 +88,32 @@ TEST_F(OwnerShares, OnlyTheOwnerTableIsOpened)
     EXPECT_EQ(platform::ReadFile(database), before);
 }
 
+TEST(Command0, ListsTheParcelsWhoseSharesAreNotWhole)
+{
+    ParcelsNamed({"101/1", "101 / 2", "101/2", "101/3"}).Write(InSandbox("Proje.MVZ"));
+    samples::ProjectDatabase{
+        .owners = {{"101/1", 24, 25}, {"101 / 2", 1, 2}, {"101/2", 1, 1}, {"101/3", 101, 100}}}
+        .Write(InSandbox("Proje.MDB"));
+    platform::Connection(platform::ConnectionStringOf(InSandbox("Proje.MDB")))
+        .Execute("DROP TABLE LOOKUP_MALIK_TIP");
+    const HostRun run = Play(InSandbox("Proje.MVZ"), R"(
+        command 0
+        tick mTL "Alan Kontrolleri" off
+        tick mTL "Nokta Kontrolleri" off
+        tick mTL "Öznitelik Kontrolleri" off
+        tick mTL "Tabaka Kontrolleri" off
+        tick mTL "Malik pay kontrolü" on
+        click Kontrol
+        set "Kontrol Alanı" "Tüm Proje"
+        click Tamam
+        dump TL
+    )");
+    EXPECT_THAT(run.output,
+                ElementsAre("row\t0\tMalik pay kontrolü", "row\t1\t101 / 2        : toplam hisse      0.50000",
+                            "row\t1\t101/1          : toplam hisse      0.96000",
+                            "row\t1\t101/3          : toplam hisse      1.01000"));
+}
+
 // The catalogue of a Jet file names each table once, in UTF-16; a name of the same length in its place makes a
 // genuine file that lacks the table.
 std::string WithoutOwnerTypes(std::string jet)
