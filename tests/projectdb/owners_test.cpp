@@ -1,9 +1,8 @@
+#include "ordinary_user.h"
 #include "owner_fixture.h"
 
 #include "mvcontrol/frame/settings.h"
 #include "platform/paths.h"
-
-#include <unistd.h>
 
 namespace mv::test {
 namespace {
@@ -74,18 +73,19 @@ TEST_F(Owners, AForeignFileIsReportedAndLeftAlone)
 
 TEST_F(Owners, AReadOnlyFileIsReadAndLeftAlone)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "The superuser may write any file.";
     Insert("('1/1', 'A', 1, 2)");
     service->CloseDatabase();
     db.Close();
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-    const std::string before = platform::ReadFile(file);
-    const auto owners = service->GetOwnersOfParcel("1/1", 0);
-    EXPECT_EQ(owners->GetCount(), 1);
-    EXPECT_FALSE(service->CopyOwners(owners.Get(), "1/2"));
-    EXPECT_THAT(messages.Take(), ElementsAre(AllOf(StartsWith("2\tMalik kopyalama"), HasSubstr("salt okunur"))));
-    EXPECT_EQ(platform::ReadFile(file), before);
+    AsAnOrdinaryUser([&] {
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+        const std::string before = platform::ReadFile(file);
+        const auto owners = service->GetOwnersOfParcel("1/1", 0);
+        EXPECT_EQ(owners->GetCount(), 1);
+        EXPECT_FALSE(service->CopyOwners(owners.Get(), "1/2"));
+        EXPECT_THAT(messages.Take(),
+                    ElementsAre(AllOf(StartsWith("2\tMalik kopyalama"), HasSubstr("salt okunur"))));
+        EXPECT_EQ(platform::ReadFile(file), before);
+    });
 }
 
 TEST_F(Owners, EveryNewServiceResetsTheShareCorrection)
