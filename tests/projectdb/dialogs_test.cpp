@@ -7,6 +7,7 @@
 #include <QScopedValueRollback>
 #include <QTableView>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace mv::test {
 namespace {
@@ -300,6 +301,18 @@ TEST_F(OwnerDialogs, TheShareButtonChecksWhatWasJustTyped)
         EXPECT_EQ(Counter(), "2/2");
     });
     EXPECT_THAT(shown, ElementsAre("1/1            : TAMAM "));
+}
+
+TEST_F(OwnerDialogs, TheShareReportGivesTheChosenParcelsWholeKey)
+{
+    Insert("('1 / 2', 'Cem', 1, 3)");
+    InNextWindow([&] {
+        auto& lines = Find<QTreeWidget>();
+        ASSERT_EQ(lines.topLevelItem(0)->text(0).toStdString(), "1 / 2          : toplam hisse      0.33333");
+        lines.setCurrentItem(lines.topLevelItem(0));
+        qobject_cast<QDialog*>(window_)->accept();
+    });
+    EXPECT_EQ(service->ShowShareReport(""), "1 / 2");
 }
 
 TEST_F(OwnerDialogs, TheSearchNarrowsAsOneTypes)
