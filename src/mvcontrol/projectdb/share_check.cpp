@@ -75,7 +75,7 @@ Ref<IMorvatReportList> ReportListOf(const std::vector<ShareLine>& lines)
     const auto report = Ask(*GetUtilityObject(), &IMorvatUtils::NewReportList);
     if (report)
         for (const ShareLine& line : lines)
-            Check(report->Add(line.text.Wide()));
+            Check(report->Add(ToWide(line.text)));
     return report;
 }
 
@@ -86,12 +86,13 @@ ShortText ViewShareReport(const std::vector<ShareLine>& lines, const ShortText& 
     Check(viewer->SetSubtitle(parcelKey.empty() ? ShortText(strings::kShareReportAllParcels()) : parcelKey));
     for (const ShareLine& line : lines)
         Ask(*viewer, &IMorvatListViewer::AddItem, line.complete ? ListImage::Passed : ListImage::Failed,
-            line.text);
+            ShortText(line.text));
     const ShortText chosen = Ask(*viewer, &IMorvatListViewer::Execute);
     Check(viewer->Close());
     // The viewer gives back only the text; of two lines alike, it is taken for the first.
-    const auto line = std::ranges::find(lines, chosen, &ShareLine::text);
-    return line != lines.end() ? line->parcelKey : ShortText();
+    const auto line =
+        std::ranges::find_if(lines, [&](const ShareLine& shown) { return ShortText(shown.text) == chosen; });
+    return line != lines.end() ? ShortText(line->parcelKey) : ShortText();
 }
 
 } // namespace mv

@@ -4,16 +4,17 @@
 #include "platform/database/connection.h"
 #include "sdk/utility.h"
 
+#include <string>
 #include <vector>
 
 namespace mv {
 
-// The verdict on one parcel's shares. The key goes with its line, whole: the line holds only its first 15
-// characters, and nothing in it marks where a key with blanks or a colon ends.
+// The verdict on one parcel's shares, in UTF-8. The key goes with its line, whole: the line holds only its first
+// 15 characters, and nothing in it marks where a key with blanks or a colon ends.
 struct ShareLine {
-    ShortText parcelKey;
+    std::string parcelKey;
     // The key in 15 characters, then ": TAMAM " or the sum.
-    ShortText text;
+    std::string text;
     bool complete = false;
 };
 

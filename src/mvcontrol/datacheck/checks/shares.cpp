@@ -21,7 +21,7 @@ std::vector<ShareLine> IncompleteShares()
 // As names are compared.
 std::string ParcelKeyOf(const ShareLine& line)
 {
-    return AsciiUpper(line.parcelKey.Bytes());
+    return AsciiUpper(ShortText(line.parcelKey).Bytes());
 }
 
 } // namespace
@@ -44,7 +44,7 @@ void CheckOwnerShares(CheckFrame& check)
 
     for (const ShareLine& line : lines)
         if (const std::optional<Culprit>& parcel = parcels.Of(ParcelKeyOf(line)))
-            check.Report(*parcel, line.text);
+            check.Report(*parcel, ShortText(line.text));
 }
 
 } // namespace mv
