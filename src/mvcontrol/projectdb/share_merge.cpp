@@ -70,7 +70,7 @@ TShareFraction MergedShare(const TMalikRecord& owner, double area, long double c
 }
 
 // Whole, and then in lowest terms. No share is made 1/1 on its own, which would leave the others over the whole.
-void Reduce(OwnerRecords& owners, long double common)
+void MakeWholeInLowestTerms(OwnerRecords& owners, long double common)
 {
     DistributeShareRemainder(owners);
     std::int64_t divisor = RoundToInteger(common);
@@ -85,7 +85,7 @@ void MergeEach(OwnerRecords& owners, double area, long double common)
 {
     for (TMalikRecord* owner : Shareholders(owners))
         SetShare(*owner, MergedShare(*owner, area, common));
-    Reduce(owners, common);
+    MakeWholeInLowestTerms(owners, common);
 }
 
 void MergeSameOwners(OwnerRecords& owners, double area, long double common)
@@ -104,7 +104,7 @@ void MergeSameOwners(OwnerRecords& owners, double area, long double common)
         }
     }
     owners = std::move(merged);
-    Reduce(owners, common);
+    MakeWholeInLowestTerms(owners, common);
 }
 
 void RequireSharesToFitColumns(const OwnerRecords& owners)

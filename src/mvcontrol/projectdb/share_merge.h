@@ -7,9 +7,8 @@
 namespace mv {
 
 // Both recompute the list in place, over a common denominator that `correction` makes finer, so that the shares
-// make exactly the whole parcel. They answer false and
-// leave the list as it was when it is missing or empty, when there is no area, or, with a message, when a share
-// cannot be computed or would not fit its column.
+// make exactly the whole parcel. They answer false and leave the list as it was when it is missing or empty, when
+// there is no area, or, with a message, when a share cannot be computed or would not fit its column.
 bool MergeShares(IMorvatMalikList* owners, double area, double correction);
 // An owner who is listed more than once gets one share, the sum.
 bool MergeSharesBySameOwner(IMorvatMalikList* owners, double area, double correction);
