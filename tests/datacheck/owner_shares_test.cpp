@@ -41,7 +41,7 @@ protected:
     const std::string database = InSandbox("Proje.MDB");
 };
 
-TEST_F(OwnerShares, AShareIsAFractionAndNoLengthOfTolerance)
+TEST_F(OwnerShares, ATotalIsJudgedAsAFractionWhateverTheTolerance)
 {
     Open(ParcelsNamed({"101/1", "101/2", "101/3", "101/4", "101/5", "101/6", "101/7"}));
     samples::ProjectDatabase{.owners = {{"101/1", 24, 25},
