@@ -282,7 +282,8 @@ TEST_F(Checks, OwnerShares)
     samples::ProjectDatabase{
         .owners = {{"7/1", 1, 2}, {"7/A", 3, 4}, {"7/1", 1, 2}, {"7/3", 97, 100}, {"7/4", 1, 2}}}
         .Write(InSandbox("Proje.MDB"));
-    EXPECT_THAT(Findings(18, Window(0, 0, 40, 10)), ElementsAre("7/A            : toplam hisse      0.75000 #1"));
+    EXPECT_THAT(Findings(18, Window(0, 0, 40, 10)), ElementsAre("7/3            : toplam hisse      0.97000 #2",
+                                                                "7/A            : toplam hisse      0.75000 #1"));
 
     platform::WriteFile(InSandbox("Proje.MDB"), std::string(4096, 'x'));
     EXPECT_THROW(Findings(18), Error);

@@ -7,6 +7,7 @@
 #include <QScopedValueRollback>
 #include <QTableView>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace mv::test {
 namespace {
@@ -210,6 +211,27 @@ TEST_F(OwnerDialogs, ALookupTableIsOnlyNamedWhateverItsName)
     EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
+// An older database may lack a column that the dictionary names: the editor opens without its row, and says which.
+TEST_F(OwnerDialogs, AColumnThatTheTableLacksIsLeftOutAndNamed)
+{
+    db.Execute("ALTER TABLE MALIK DROP COLUMN NEREDEN");
+    db.Execute("ALTER TABLE MALIK DROP COLUMN BAGIS");
+    EXPECT_TRUE(Edit("1/1", [&] {
+        ASSERT_TRUE(window_->findChild<QTableView*>()) << "The editor did not open.";
+        const Texts captions = Captions();
+        EXPECT_THAT(captions, testing::Contains("İştirak No"));
+        EXPECT_THAT(captions, testing::AllOf(testing::Not(testing::Contains("Nereden")),
+                                             testing::Not(testing::Contains("Bağış"))));
+        Type("Adı", 1, "Gülşen");
+        Click("OkButton");
+    }));
+    EXPECT_THAT(Stored("ADI", "ADAPARSEL = '1/1'"), ElementsAre("Işıl", "Gülşen"));
+    EXPECT_THAT(messages.Take(), IsEmpty());
+    EXPECT_THAT(user.reportTitles, ElementsAre("Malik Editörü"));
+    EXPECT_THAT(user.reportLines, ElementsAre("MALIK tablosunda BAGIS sütunu yok; editörde gösterilmiyor.",
+                                              "MALIK tablosunda NEREDEN sütunu yok; editörde gösterilmiyor."));
+}
+
 TEST_F(OwnerDialogs, EditsAreStoredWhateverClosesTheEditor)
 {
     EXPECT_FALSE(Edit("1/1", [&] {
@@ -279,6 +301,18 @@ TEST_F(OwnerDialogs, TheShareButtonChecksWhatWasJustTyped)
         EXPECT_EQ(Counter(), "2/2");
     });
     EXPECT_THAT(shown, ElementsAre("1/1            : TAMAM "));
+}
+
+TEST_F(OwnerDialogs, TheShareReportGivesTheChosenParcelsWholeKey)
+{
+    Insert("('1 / 2', 'Cem', 1, 3)");
+    InNextWindow([&] {
+        auto& lines = Find<QTreeWidget>();
+        ASSERT_EQ(lines.topLevelItem(0)->text(0).toStdString(), "1 / 2          : toplam hisse      0.33333");
+        lines.setCurrentItem(lines.topLevelItem(0));
+        qobject_cast<QDialog*>(window_)->accept();
+    });
+    EXPECT_EQ(service->ShowShareReport(""), "1 / 2");
 }
 
 TEST_F(OwnerDialogs, TheSearchNarrowsAsOneTypes)

@@ -1,16 +1,15 @@
+#include "ordinary_user.h"
 #include "owner_fixture.h"
 
 #include "mvcontrol/frame/settings.h"
-#include "mvcontrol/projectdb/share_check.h"
 #include "platform/paths.h"
-
-#include <unistd.h>
 
 namespace mv::test {
 namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -74,18 +73,19 @@ TEST_F(Owners, AForeignFileIsReportedAndLeftAlone)
 
 TEST_F(Owners, AReadOnlyFileIsReadAndLeftAlone)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "The superuser may write any file.";
     Insert("('1/1', 'A', 1, 2)");
     service->CloseDatabase();
     db.Close();
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-    const std::string before = platform::ReadFile(file);
-    const auto owners = service->GetOwnersOfParcel("1/1", 0);
-    EXPECT_EQ(owners->GetCount(), 1);
-    EXPECT_FALSE(service->CopyOwners(owners.Get(), "1/2"));
-    EXPECT_THAT(messages.Take(), ElementsAre(AllOf(StartsWith("2\tMalik kopyalama"), HasSubstr("salt okunur"))));
-    EXPECT_EQ(platform::ReadFile(file), before);
+    AsAnOrdinaryUser([&] {
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+        const std::string before = platform::ReadFile(file);
+        const auto owners = service->GetOwnersOfParcel("1/1", 0);
+        EXPECT_EQ(owners->GetCount(), 1);
+        EXPECT_FALSE(service->CopyOwners(owners.Get(), "1/2"));
+        EXPECT_THAT(messages.Take(),
+                    ElementsAre(AllOf(StartsWith("2\tMalik kopyalama"), HasSubstr("salt okunur"))));
+        EXPECT_EQ(platform::ReadFile(file), before);
+    });
 }
 
 TEST_F(Owners, EveryNewServiceResetsTheShareCorrection)
@@ -153,6 +153,23 @@ TEST_F(Owners, AFailedMergeCanBeTriedAgain)
                 ElementsAre("1/3|1|4|1|1/1", "1/3|3|4|2|1/2"));
 }
 
+// A parcel of 9,996 m² and one of 4 m², each wholly one owner's: snapping the first owner's 2499/2500 to 1/1
+// would leave the merged parcel owned 2501/2500.
+TEST_F(Owners, AMergedParcelIsOwnedWhole)
+{
+    Insert("('1/1', 'A', 1, 1), ('1/2', 'B', 1, 1)");
+    for (const auto& [key, bySameOwner] : {std::pair{"1/3", false}, {"1/4", true}}) {
+        const auto owners = service->GetOwnersOfParcel("1/1", 9996);
+        owners->Add(service->GetOwnersOfParcel("1/2", 4)->First());
+        EXPECT_TRUE(service->MergeOwners(owners.Get(), key, 10000, bySameOwner));
+    }
+    EXPECT_THAT(Stored("ADAPARSEL, ADI, HISSEN, HISSED", "MALIKID > 2"),
+                ElementsAre("1/3|A|2499|2500", "1/3|B|1|2500", "1/4|A|2499|2500", "1/4|B|1|2500"));
+    EXPECT_THAT(LinesOf(service->CheckShares("")),
+                ElementsAre(EndsWith(": TAMAM "), EndsWith(": TAMAM "), "1/3            : TAMAM ",
+                            "1/4            : TAMAM "));
+}
+
 TEST_F(Owners, TheShareCheckGivesALineForEachParcel)
 {
     EXPECT_THAT(LinesOf(service->CheckShares("")), IsEmpty());
@@ -164,7 +181,7 @@ TEST_F(Owners, TheShareCheckGivesALineForEachParcel)
                                    "4/A            : toplam hisse      0.50000", "4/a            : TAMAM "));
     EXPECT_THAT(LinesOf(service->CheckShares("2/ş")), ElementsAre(lines[1]));
     EXPECT_THAT(LinesOf(service->CheckShares("4/a")), ElementsAre(lines[3], lines[4]));
-    EXPECT_EQ(ParcelKeyOfShareLine(lines[1]), "2/ş");
+    EXPECT_EQ(service->CheckSharesOrThrow("2/ş").at(0).parcelKey, "2/ş");
 }
 
 TEST_F(Owners, AListIgnoresPlacesThatItLacks)

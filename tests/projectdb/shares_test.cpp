@@ -4,10 +4,14 @@
 
 #include <fmt/core.h>
 
+#include <random>
+
 namespace mv::test {
 namespace {
 
 using Shares = ModuleTest;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 TMalikRecord Owner(long double numerator, long double denominator, double weight = 0, const char* name = "",
                    const char* citizenNumber = "")
@@ -32,8 +36,6 @@ TEST_F(Shares, Arithmetic)
 {
     for (const auto& [x, rounded] : {std::pair{2.5, 2}, {3.5, 3}, {2.6, 3}, {-2.5, -2}, {1e30, 1}})
         EXPECT_EQ(RoundShare(x), rounded) << x;
-    EXPECT_TRUE(SharesNearlyEqual(1000, 1000.4));
-    EXPECT_FALSE(SharesNearlyEqual(1000, 1001) || SharesNearlyEqual(0, 0));
     EXPECT_EQ(AddShares({1, 2}, {1, 3}), (TShareFraction{5, 6}));
     EXPECT_EQ(AddShares({0, 0}, {1, 3}), (TShareFraction{1, 3}));
     EXPECT_EQ(ShareLCM(3'037'000'499, 3'037'000'500), 9'223'372'033'963'249'500);
@@ -41,13 +43,15 @@ TEST_F(Shares, Arithmetic)
     EXPECT_THROW(ShareLCM(0, 0), Error);
 }
 
-TEST_F(Shares, OnlyShareholdersGetOfTheRemainder)
+TEST_F(Shares, OnlyShareholdersGetOfTheRemainderInProportion)
 {
     std::pair<OwnerRecords, const char*> cases[] = {
         {{Owner(3333, 10000), Owner(3333, 10000), Owner(3333, 10000)}, "3333/10000 3333/10000 3334/10000 "},
         {{Owner(9997, 20000), Owner(0, 5), Owner(9998, 20000), Owner(0, 0)}, "9999/20000 0/5 10001/20000 0/0 "},
         {{Owner(5001, 10000), Owner(5002, 10000)}, "5000/10000 5000/10000 "},
-        {{Owner(333, 1000), Owner(333, 1000), Owner(333, 1000)}, "333/1000 333/1000 333/1000 "}};
+        {{Owner(333, 1000), Owner(333, 1000), Owner(333, 1000)}, "333/1000 333/1000 334/1000 "},
+        {{Owner(1, 4), Owner(2, 4)}, "1/4 3/4 "},
+        {{Owner(1, 4), Owner(-1, 4), Owner(1, 4)}, "1/4 -1/4 1/4 "}};
     for (auto& [owners, expected] : cases) {
         DistributeShareRemainder(owners);
         EXPECT_EQ(SharesOf(owners), expected);
@@ -81,6 +85,44 @@ TEST_F(Shares, Merges)
         EXPECT_EQ(SharesOf(RecordsOf(*list)), expected ? expected : SharesOf(owners));
         EXPECT_THAT(messages.Take(),
                     testing::Contains(testing::HasSubstr("hisse hesaplama")).Times(expected ? 0 : 1));
+    }
+}
+
+// Parcels whose owners hold all of them, merged into one whose area may differ a little from theirs together:
+// the merged parcel is held whole, over one denominator.
+TEST_F(Shares, AMergeLeavesExactlyAWhole)
+{
+    std::mt19937 random(1961);
+    const auto between = [&](int least, int most) { return std::uniform_int_distribution(least, most)(random); };
+    for (int trial = 0; trial < 400; ++trial) {
+        OwnerRecords owners;
+        double areas = 0;
+        for (int parcel = between(1, 4); parcel > 0; --parcel) {
+            const double area = between(1, 1'000'000) / 100.0;
+            areas += area;
+            const int denominator = std::array{2, 3, 4, 6, 8, 12, 16, 24, 100, 2500}[between(0, 9)];
+            for (int left = denominator; left > 0;) {
+                const int numerator = between(1, left);
+                owners.push_back(Owner(numerator, denominator, area, "", std::to_string(between(1, 6)).c_str()));
+                left -= numerator;
+            }
+        }
+        const double area = areas * (1 + between(-100, 100) / 10'000.0);
+        for (const auto merge : {MergeShares, MergeSharesBySameOwner}) {
+            const auto list = MakeRef<TMorvatMalikList>();
+            ReplaceOwners(*list, owners);
+            if (!merge(list.Get(), area, 100)) {
+                EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("çok büyük")));
+                continue;
+            }
+            const OwnerRecords merged = RecordsOf(*list);
+            long double numerators = 0;
+            for (const TMalikRecord& owner : merged) {
+                EXPECT_EQ(owner.HISSED, merged.front().HISSED);
+                numerators += owner.HISSEN;
+            }
+            EXPECT_EQ(numerators, merged.front().HISSED) << SharesOf(owners) << "over " << area;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "mvcontrol/projectdb/owner_grid_rows.h"
 
+#include "mvcontrol/frame/host_status.h"
 #include "mvcontrol/projectdb/connections.h"
 #include "mvcontrol/projectdb/dictionary.h"
 #include "mvcontrol/projectdb/owner_tables.h"
@@ -67,17 +68,41 @@ std::optional<Choices> ChoicesOf(IDataColumn& column, std::string_view name, pla
     return LookUp(*lookup, list);
 }
 
-std::vector<Ref<IDataColumn>> EditedColumns()
+struct EditedColumn {
+    Ref<IDataColumn> column;
+    std::string name;
+    std::size_t place; // in the owner dataset
+};
+
+void ReportMissingColumns(const std::vector<std::string>& names)
 {
-    std::vector<Ref<IDataColumn>> edited;
+    if (names.empty())
+        return;
+    ReportSection report(strings::kOwnerEditorTitle());
+    for (const std::string& name : names)
+        report.AddLine(ReportLineKind::Normal, strings::kOwnerColumnMissing(name));
+}
+
+// The dictionary's columns that can be edited. One that the owner table lacks, as an older table may, gets no
+// row, and the status report names it, so that the editor still opens on what there is.
+std::vector<EditedColumn> EditedColumns(const Dataset& owners)
+{
+    std::vector<EditedColumn> edited;
+    std::vector<std::string> missing;
     const auto table = FindDataTable(kOwnerTable);
     const auto columns = table ? Ask(*table, &IDataTable::GetColumns) : nullptr;
     for (std::int32_t i = 0, count = columns ? Ask(*columns, &IDataColumnCollection::GetCount) : 0; i < count;
          ++i) {
         const auto column = Ask(*columns, &IDataColumnCollection::GetItem, i);
-        if (const TFieldType type = Ask(*column, &IDataColumn::GetDataType); type != ftAutoInc && type != ftBlob)
-            edited.push_back(column);
+        if (const TFieldType type = Ask(*column, &IDataColumn::GetDataType); type == ftAutoInc || type == ftBlob)
+            continue;
+        std::string name = ToUtf8(Ask(*column, &IDataColumn::GetName));
+        if (const std::optional<std::size_t> place = owners.FindColumn(name))
+            edited.push_back({column, std::move(name), *place});
+        else
+            missing.push_back(std::move(name));
     }
+    ReportMissingColumns(missing);
     return edited;
 }
 
@@ -88,14 +113,14 @@ std::vector<OwnerGridRow> BuildOwnerGrid(platform::Connection& connection, const
 {
     if (!HasIKDataSource())
         return {};
-    const std::vector<Ref<IDataColumn>> columns = EditedColumns();
+    const std::vector<EditedColumn> columns = EditedColumns(owners);
     std::vector<OwnerGridRow> rows;
     for (const Category category : {kPersonal, kShare, kOther}) {
         rows.push_back({kHeadings[category]()});
-        for (const Ref<IDataColumn>& column : columns)
-            if (const std::string name = ToUtf8(Ask(*column, &IDataColumn::GetName)); CategoryOf(name) == category)
-                rows.push_back({GetColumnCaption(*column).Utf8(), owners.ColumnOf(name),
-                                ChoicesOf(*column, name, connection, ownerTypes)});
+        for (const auto& [column, name, place] : columns)
+            if (CategoryOf(name) == category)
+                rows.push_back(
+                    {GetColumnCaption(*column).Utf8(), place, ChoicesOf(*column, name, connection, ownerTypes)});
     }
     return rows;
 }

@@ -22,7 +22,8 @@ struct OwnerGridRow {
     std::optional<std::vector<Choice>> choices;
 };
 
-// The datasets are open. Throws when the database lacks a table or a column that the dictionary names.
+// The datasets are open. A column that the dictionary names and the owner table lacks gets no row, and the host's
+// status report names it. Throws when a lookup's table or columns are missing.
 std::vector<OwnerGridRow> BuildOwnerGrid(platform::Connection& connection, const platform::Dataset& owners,
                                          platform::Dataset& ownerTypes);
 

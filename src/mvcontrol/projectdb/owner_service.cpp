@@ -9,7 +9,6 @@
 #include "mvcontrol/projectdb/owner_record.h"
 #include "mvcontrol/projectdb/owner_search.h"
 #include "mvcontrol/projectdb/owner_tables.h"
-#include "mvcontrol/projectdb/share_check.h"
 #include "mvcontrol/resources/strings.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
@@ -155,19 +154,18 @@ Ref<IMorvatMalikList> TMorvatMalikUtils::GetOwnersOfParcel(const ShortText& parc
     return ListOwners(&TMorvatMalikUtils::SelectParcelOwners, parcelKey, weight);
 }
 
-// It leaves the owner dataset alone, so that an editor keeps its rows and its place.
-Ref<IMorvatReportList> TMorvatMalikUtils::CheckSharesOrThrow(const ShortText& parcelKey)
+// It reads MALIK alone and leaves the owner dataset be, so that an editor keeps its rows and its place, and a
+// genuine Jet file that lacks the owner types is checked all the same.
+std::vector<ShareLine> TMorvatMalikUtils::CheckSharesOrThrow(const ShortText& parcelKey)
 {
-    const Ref<IMorvatReportList> report = ReportShares(connection_, parcelKey);
-    if (parcelKey.empty() && !ownerTypes_.Active())
-        OpenTable(ownerTypes_, kOwnerTypeTable);
-    return report;
+    return CheckParcelShares(connection_, parcelKey);
 }
 
 Ref<IMorvatReportList> TMorvatMalikUtils::CheckShares(const ShortText& parcelKey) noexcept
 {
     Ref<IMorvatReportList> report;
-    if (!ShowingFailure(strings::kOwnerTableNotOpened(), [&] { report = CheckSharesOrThrow(parcelKey); }))
+    if (!ShowingFailure(strings::kOwnerTableNotOpened(),
+                        [&] { report = ReportListOf(CheckSharesOrThrow(parcelKey)); }))
         Silently([&] { report = Ask(*GetUtilityObject(), &IMorvatUtils::NewReportList); });
     return report;
 }
@@ -175,10 +173,8 @@ Ref<IMorvatReportList> TMorvatMalikUtils::CheckShares(const ShortText& parcelKey
 ShortText TMorvatMalikUtils::ShowShareReport(const ShortText& parcelKey) noexcept
 {
     ShortText chosen;
-    ShowingFailure(strings::kOwnerTableNotOpened(), [&] {
-        if (const auto report = CheckSharesOrThrow(parcelKey))
-            chosen = ViewShareReport(*report, parcelKey);
-    });
+    ShowingFailure(strings::kOwnerTableNotOpened(),
+                   [&] { chosen = ViewShareReport(CheckSharesOrThrow(parcelKey), parcelKey); });
     return chosen;
 }
 

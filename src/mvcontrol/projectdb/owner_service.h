@@ -2,6 +2,7 @@
 
 #include "mvcontrol/lib/interfaced_object.h"
 #include "mvcontrol/projectdb/owner_list.h"
+#include "mvcontrol/projectdb/share_check.h"
 #include "platform/database/dataset.h"
 #include "sdk/owners.h"
 
@@ -33,9 +34,9 @@ public:
     bool CopyOwners(IMorvatMalikList* owners, const ShortText& parcelKey) noexcept override;
     bool OpenParcelOwners(const ShortText& parcelKey, const ShortText& objectId) noexcept override;
 
-    // CheckShares for a caller that must tell an unreadable database from a clean one: a failure is thrown.
-    // share_check.h reads the lines.
-    Ref<IMorvatReportList> CheckSharesOrThrow(const ShortText& parcelKey);
+    // CheckShares for a caller that must tell an unreadable database from a clean one: a failure is thrown. Each
+    // line keeps its parcel's key.
+    std::vector<ShareLine> CheckSharesOrThrow(const ShortText& parcelKey);
 
     // Makes the file and the owner tables when they are missing.
     bool CreateDatabase() noexcept;

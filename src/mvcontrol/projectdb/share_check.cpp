@@ -3,10 +3,10 @@
 #include "mvcontrol/frame/utility_library.h"
 #include "mvcontrol/lib/numbers.h"
 #include "mvcontrol/lib/picture.h"
-#include "mvcontrol/lib/text.h"
-#include "mvcontrol/lib/tolerance.h"
 #include "mvcontrol/resources/strings.h"
 #include "platform/database/field_def.h"
+
+#include <cmath>
 
 namespace mv {
 
@@ -16,14 +16,21 @@ constexpr int kKeyWidth = 15;
 constexpr int kSumWidth = 12;
 constexpr int kSumDecimals = 5;
 
+// A share is an exact fraction, so a total is judged to be one but for what adding fractions in doubles rounds
+// away: a few parts in 10^16 for each owner. That is far below one part in 2^31, the least that a parcel can
+// fall short by when its owners' shares are over one denominator of a 32-bit column. It is no tolerance of
+// length, so that the data check judges as the owner service does outside it.
+constexpr double kShareSumAllowance = 1e-12;
+
 struct ParcelShares {
     std::string key;
     double sum = 0;
 };
 
+// No share without a denominator, whatever tolerance is in force.
 double RowShare(double numerator, double denominator)
 {
-    return IsAboveEpsilon(numerator) && IsAboveEpsilon(denominator) ? numerator / denominator : 0;
+    return denominator != 0 ? numerator / denominator : 0;
 }
 
 std::vector<ParcelShares> SumShares(platform::Connection& connection, const ShortText& parcelKey)
@@ -45,45 +52,47 @@ std::vector<ParcelShares> SumShares(platform::Connection& connection, const Shor
     return parcels;
 }
 
+ShareLine LineOf(const ParcelShares& parcel)
+{
+    const bool complete = std::abs(parcel.sum - 1) <= kShareSumAllowance;
+    const std::string verdict = complete ? strings::kSharesComplete()
+                                         : strings::kShareSum(FloatToStrFit(kSumWidth, kSumDecimals, parcel.sum));
+    return {parcel.key, FormatPicture(kKeyWidth, "L", parcel.key).Utf8() + verdict, complete};
+}
+
 } // namespace
 
-Ref<IMorvatReportList> ReportShares(platform::Connection& connection, const ShortText& parcelKey)
+std::vector<ShareLine> CheckParcelShares(platform::Connection& connection, const ShortText& parcelKey)
+{
+    std::vector<ShareLine> lines;
+    for (const ParcelShares& parcel : SumShares(connection, parcelKey))
+        lines.push_back(LineOf(parcel));
+    return lines;
+}
+
+Ref<IMorvatReportList> ReportListOf(const std::vector<ShareLine>& lines)
 {
     const auto report = Ask(*GetUtilityObject(), &IMorvatUtils::NewReportList);
-    if (!report)
-        return nullptr;
-    const std::string complete = strings::kSharesComplete();
-    for (const auto& [key, sum] : SumShares(connection, parcelKey)) {
-        const std::string verdict =
-            IsAboveEpsilon(sum - 1) ? strings::kShareSum(FloatToStrFit(kSumWidth, kSumDecimals, sum)) : complete;
-        Check(report->Add(ToWide(FormatPicture(kKeyWidth, "L", key).Utf8() + verdict)));
-    }
+    if (report)
+        for (const ShareLine& line : lines)
+            Check(report->Add(ToWide(line.text)));
     return report;
 }
 
-bool SharesAreComplete(const ShortText& line)
-{
-    return line.Contains(strings::kSharesComplete());
-}
-
-ShortText ParcelKeyOfShareLine(const ShortText& line)
-{
-    return RemoveAll(" ", FirstToken(line, ":"));
-}
-
-ShortText ViewShareReport(IMorvatReportList& report, const ShortText& parcelKey)
+ShortText ViewShareReport(const std::vector<ShareLine>& lines, const ShortText& parcelKey)
 {
     const auto viewer = Ask(*GetDialogFactory(), &IMorvatDialogFactory::NewListViewer);
     Check(viewer->SetTitle(strings::kShareReportTitle()));
     Check(viewer->SetSubtitle(parcelKey.empty() ? ShortText(strings::kShareReportAllParcels()) : parcelKey));
-    for (std::int32_t i = 0, count = Ask(report, &IMorvatReportList::Count); i < count; ++i) {
-        const ShortText line(Ask(report, &IMorvatReportList::Item, i));
-        Ask(*viewer, &IMorvatListViewer::AddItem, SharesAreComplete(line) ? ListImage::Passed : ListImage::Failed,
-            line);
-    }
+    for (const ShareLine& line : lines)
+        Ask(*viewer, &IMorvatListViewer::AddItem, line.complete ? ListImage::Passed : ListImage::Failed,
+            ShortText(line.text));
     const ShortText chosen = Ask(*viewer, &IMorvatListViewer::Execute);
     Check(viewer->Close());
-    return ParcelKeyOfShareLine(chosen);
+    // The viewer gives back only the text; of two lines alike, it is taken for the first.
+    const auto line =
+        std::ranges::find_if(lines, [&](const ShareLine& shown) { return ShortText(shown.text) == chosen; });
+    return line != lines.end() ? ShortText(line->parcelKey) : ShortText();
 }
 
 } // namespace mv

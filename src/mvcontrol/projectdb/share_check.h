@@ -4,17 +4,28 @@
 #include "platform/database/connection.h"
 #include "sdk/utility.h"
 
+#include <string>
+#include <vector>
+
 namespace mv {
 
-// A line for each parcel of MALIK, or for one unless the key is empty: the parcel's key in 15 characters, then
-// ": TAMAM " or the sum.
-Ref<IMorvatReportList> ReportShares(platform::Connection& connection, const ShortText& parcelKey);
+// The verdict on one parcel's shares, in UTF-8. The key goes with its line, whole: the line holds only its first
+// 15 characters, and nothing in it marks where a key with blanks or a colon ends.
+struct ShareLine {
+    std::string parcelKey;
+    // The key in 15 characters, then ": TAMAM " or the sum.
+    std::string text;
+    bool complete = false;
+};
 
-// Both read a line of that report.
-bool SharesAreComplete(const ShortText& line);
-ShortText ParcelKeyOfShareLine(const ShortText& line);
+// A line for each parcel of MALIK, in key order, or for the parcel of the key unless it is empty. Reads MALIK
+// and nothing else.
+std::vector<ShareLine> CheckParcelShares(platform::Connection& connection, const ShortText& parcelKey);
+
+// The lines' texts in the utility library's list; null when it has none to give.
+Ref<IMorvatReportList> ReportListOf(const std::vector<ShareLine>& lines);
 
 // Shows the report of one parcel, or of all when the key is empty. Gives the key of the line that the user chose.
-ShortText ViewShareReport(IMorvatReportList& report, const ShortText& parcelKey);
+ShortText ViewShareReport(const std::vector<ShareLine>& lines, const ShortText& parcelKey);
 
 } // namespace mv

@@ -6,12 +6,18 @@
 #include "mvcontrol/projectdb/shares.h"
 #include "mvcontrol/resources/strings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <ranges>
 #include <utility>
 
 namespace mv {
 
 namespace {
+
+// Wide enough for a numerator times a denominator of 64 bits.
+__extension__ using Wide = __int128;
 
 // RoundShare, but a number that is too large is a failure instead of 1.
 long double Rounded(long double x)
@@ -63,22 +69,23 @@ TShareFraction MergedShare(const TMalikRecord& owner, double area, long double c
     return Over(common, owner.HISSEN * owner.Weight, owner.HISSED * area);
 }
 
-void Reduce(OwnerRecords& owners, long double common)
+// Whole, and then in lowest terms. No share is made 1/1 on its own, which would leave the others over the whole.
+void MakeWholeInLowestTerms(OwnerRecords& owners, long double common)
 {
+    DistributeShareRemainder(owners);
     std::int64_t divisor = RoundToInteger(common);
     const std::vector<TMalikRecord*> holders = Shareholders(owners);
     for (const TMalikRecord* owner : holders)
         divisor = ShareGCD(RoundToInteger(owner->HISSEN), divisor);
     for (TMalikRecord* owner : holders)
-        SetShare(*owner, SnapNearlyEqualShares(ReduceShare(ShareOf(*owner), divisor)));
+        SetShare(*owner, ReduceShare(ShareOf(*owner), divisor));
 }
 
 void MergeEach(OwnerRecords& owners, double area, long double common)
 {
     for (TMalikRecord* owner : Shareholders(owners))
         SetShare(*owner, MergedShare(*owner, area, common));
-    Reduce(owners, common);
-    DistributeShareRemainder(owners);
+    MakeWholeInLowestTerms(owners, common);
 }
 
 void MergeSameOwners(OwnerRecords& owners, double area, long double common)
@@ -97,7 +104,7 @@ void MergeSameOwners(OwnerRecords& owners, double area, long double common)
         }
     }
     owners = std::move(merged);
-    Reduce(owners, common);
+    MakeWholeInLowestTerms(owners, common);
 }
 
 void RequireSharesToFitColumns(const OwnerRecords& owners)
@@ -106,6 +113,26 @@ void RequireSharesToFitColumns(const OwnerRecords& owners)
         for (const long double part : {owner.HISSEN, owner.HISSED})
             if (!std::in_range<std::int32_t>(RoundToInteger(part)))
                 throw Error(strings::kShareTooLarge());
+}
+
+// Largest remainders: each gets the whole units of its part of the whole, in proportion to its share, and the
+// units left go one each to the largest fractions, of equal ones to the later. So shares that already make the
+// whole stay as they are, and each one ends less than a unit from its exact part.
+std::vector<std::int64_t> Apportion(const std::vector<std::int64_t>& shares, std::int64_t whole)
+{
+    const Wide sum = std::accumulate(shares.begin(), shares.end(), Wide{0});
+    std::vector<std::int64_t> parts;
+    std::vector<std::pair<Wide, std::size_t>> fractions;
+    for (const std::int64_t share : shares) {
+        const Wide scaled = Wide{share} * whole;
+        fractions.emplace_back(scaled % sum, parts.size());
+        parts.push_back(static_cast<std::int64_t>(scaled / sum));
+    }
+    std::ranges::sort(fractions, std::greater{});
+    const std::int64_t left = whole - std::accumulate(parts.begin(), parts.end(), std::int64_t{0});
+    for (const auto& [fraction, place] : fractions | std::views::take(left))
+        ++parts[place];
+    return parts;
 }
 
 bool Merge(IMorvatMalikList* list, double area, double correction,
@@ -136,16 +163,17 @@ bool MergeSharesBySameOwner(IMorvatMalikList* owners, double area, double correc
 void DistributeShareRemainder(OwnerRecords& owners)
 {
     const std::vector<TMalikRecord*> holders = Shareholders(owners);
-    long double sum = 0;
+    std::vector<std::int64_t> shares;
     for (const TMalikRecord* owner : holders)
-        sum += owner->HISSEN;
-    if (holders.empty() || !SharesNearlyEqual(holders.back()->HISSED, sum))
+        shares.push_back(RoundToInteger(owner->HISSEN));
+    const std::int64_t whole = holders.empty() ? 0 : RoundToInteger(holders.back()->HISSED);
+    const auto negative = [](std::int64_t share) { return share < 0; };
+    const auto zero = [](std::int64_t share) { return share == 0; };
+    if (whole <= 0 || std::ranges::any_of(shares, negative) || std::ranges::all_of(shares, zero))
         return;
-
-    const std::int64_t remainder = RoundToInteger(std::trunc(holders.back()->HISSED - sum));
-    for (TMalikRecord* owner : holders)
-        owner->HISSEN = owner->HISSEN + remainder / std::ssize(holders);
-    holders.back()->HISSEN = holders.back()->HISSEN + remainder % std::ssize(holders);
+    const std::vector<std::int64_t> parts = Apportion(shares, whole);
+    for (std::size_t i = 0; i < holders.size(); ++i)
+        holders[i]->HISSEN = parts[i];
 }
 
 } // namespace mv

@@ -10,8 +10,6 @@ namespace mv {
 
 namespace {
 
-constexpr long double kNearness = 0.0005L;
-
 bool FitsInteger(long double x)
 {
     return std::abs(std::nearbyint(x)) < 0x1p63L;
@@ -83,16 +81,6 @@ TShareFraction ReduceShare(const TShareFraction& share, long double divisor)
 {
     const long double by = IsAbove(divisor) ? divisor : 1;
     return {RoundShare(share.numerator) / by, RoundShare(share.denominator) / by};
-}
-
-bool SharesNearlyEqual(long double reference, long double value)
-{
-    return reference != 0 && std::abs(value / reference - 1) < kNearness;
-}
-
-TShareFraction SnapNearlyEqualShares(const TShareFraction& share)
-{
-    return SharesNearlyEqual(share.denominator, share.numerator) ? TShareFraction{1, 1} : share;
 }
 
 } // namespace mv

@@ -24,9 +24,4 @@ TShareFraction AddShares(const TShareFraction& a, const TShareFraction& b);
 // Rounds both parts and divides them, unless the divisor is within the tolerance of zero.
 TShareFraction ReduceShare(const TShareFraction& share, long double divisor);
 
-// Within 0.05 per cent of a reference that is not zero.
-bool SharesNearlyEqual(long double reference, long double value);
-// 1/1 for a share that is nearly whole.
-TShareFraction SnapNearlyEqualShares(const TShareFraction& share);
-
 } // namespace mv

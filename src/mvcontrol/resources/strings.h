@@ -111,6 +111,8 @@ inline constexpr TableText kOwnerFirstName = "Adı";
 inline constexpr TableText kOwnerSurname = "Soyadı";
 inline constexpr TableText kOwnerFatherName = "Baba Adı";
 inline constexpr TableText kOwnerParcel = "Parsel No";
+inline constexpr TableText kOwnerEditorTitle = "Malik Editörü";
+inline constexpr TableText kOwnerColumnMissing = "MALIK tablosunda %s sütunu yok; editörde gösterilmiyor.";
 
 inline constexpr TableText kNavigatorFirst = "İlk kayıt";
 inline constexpr TableText kNavigatorPrior = "Önceki kayıt";

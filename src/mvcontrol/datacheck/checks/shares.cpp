@@ -4,27 +4,24 @@
 #include "mvcontrol/frame/drawing.h"
 #include "mvcontrol/frame/host_access.h"
 #include "mvcontrol/projectdb/owner_service.h"
-#include "mvcontrol/projectdb/share_check.h"
 #include "platform/paths.h"
 
 namespace mv {
 
 namespace {
 
-std::vector<ShortText> LinesOfIncompleteShares()
+std::vector<ShareLine> IncompleteShares()
 {
     const auto owners = MakeRef<TMorvatMalikUtils>(ShortPath(platform::ExpandFileName(GetProjectFile())));
-    const Ref<IMorvatReportList> report = owners->CheckSharesOrThrow({});
-    std::vector<ShortText> lines;
-    for (const std::int32_t index : std::views::iota(0, report ? Ask(*report, &IMorvatReportList::Count) : 0))
-        if (const ShortText line(Ask(*report, &IMorvatReportList::Item, index)); !SharesAreComplete(line))
-            lines.push_back(line);
+    std::vector<ShareLine> lines = owners->CheckSharesOrThrow({});
+    std::erase_if(lines, [](const ShareLine& line) { return line.complete; });
     return lines;
 }
 
-std::string ParcelKeyOf(const ShortText& line)
+// As names are compared.
+std::string ParcelKeyOf(const ShareLine& line)
 {
-    return AsciiUpper(ParcelKeyOfShareLine(line).Bytes());
+    return AsciiUpper(ShortText(line.parcelKey).Bytes());
 }
 
 } // namespace
@@ -38,16 +35,16 @@ bool IsShareCheckEnabled()
 void CheckOwnerShares(CheckFrame& check)
 {
     check.ShowStatus(strings::kCheckingOwnerShares);
-    const std::vector<ShortText> lines = LinesOfIncompleteShares();
+    const std::vector<ShareLine> lines = IncompleteShares();
     FirstMatches parcels;
-    for (const ShortText& line : lines)
+    for (const ShareLine& line : lines)
         parcels.Seek(ParcelKeyOf(line));
     for (const DrawingObject& parcel : check.Parcels())
         parcels.Offer(AsciiUpper(parcel.Name().Bytes()), parcel);
 
-    for (const ShortText& line : lines)
+    for (const ShareLine& line : lines)
         if (const std::optional<Culprit>& parcel = parcels.Of(ParcelKeyOf(line)))
-            check.Report(*parcel, line);
+            check.Report(*parcel, ShortText(line.text));
 }
 
 } // namespace mv

@@ -1,0 +1,145 @@
+// Check 18 as the user sees it: the owners' shares of each parcel in the area, judged by the owner records
+// service.
+#include "mvcontrol/projectdb/owner_service.h"
+#include "platform/database/connection.h"
+#include "platform/paths.h"
+#include "samples/project_database.h"
+
+#include "data_check_test.h"
+
+namespace mv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The parcels side by side, 10 m wide, in the order of their names.
+samples::DrawingFile ParcelsNamed(const Lines& names)
+{
+    Features parcels;
+    for (const std::string& name : names)
+        parcels.push_back(Plot("PARSEL", name, 10.0 * static_cast<double>(parcels.size())));
+    return DrawingOf(parcels);
+}
+
+class OwnerShares : public DataCheckTest {
+protected:
+    // The lines that the service reports outside a data check for the parcels whose shares are not in order, each
+    // numbered by its place in the report, which is that of its parcel when they were drawn in key order.
+    Lines IncompleteOutsideTheCheck()
+    {
+        Lines lines;
+        const auto owners = MakeRef<TMorvatMalikUtils>(InSandbox("Proje.MVZ"));
+        const Ref<IMorvatReportList> report = owners->CheckShares({});
+        for (std::int32_t i = 0; i < Ask(*report, &IMorvatReportList::Count); ++i)
+            if (const std::string line = ToUtf8(Ask(*report, &IMorvatReportList::Item, i));
+                !line.ends_with(": TAMAM "))
+                lines.push_back(line + " #" + std::to_string(i));
+        return lines;
+    }
+
+    const std::string database = InSandbox("Proje.MDB");
+};
+
+TEST_F(OwnerShares, ATotalIsJudgedAsAFractionWhateverTheTolerance)
+{
+    Open(ParcelsNamed({"101/1", "101/2", "101/3", "101/4", "101/5", "101/6", "101/7"}));
+    samples::ProjectDatabase{.owners = {{"101/1", 24, 25},
+                                        {"101/2", 99, 100},
+                                        {"101/3", 101, 100},
+                                        {"101/4", 1, 3},
+                                        {"101/4", 1, 3},
+                                        {"101/4", 1, 3},
+                                        {"101/5", 2499, 2500},
+                                        {"101/5", 1, 2500},
+                                        {"101/7", 2147483646, 2147483647}}}
+        .Write(database);
+    for (int tenth = 0; tenth < 10; ++tenth)
+        platform::Connection(platform::ConnectionStringOf(database))
+            .Execute("INSERT INTO MALIK (ADAPARSEL, HISSEN, HISSED) VALUES ('101/6', 1, 10)");
+
+    const Lines expected{
+        "101/1          : toplam hisse      0.96000 #0", "101/2          : toplam hisse      0.99000 #1",
+        "101/3          : toplam hisse      1.01000 #2", "101/7          : toplam hisse      1.00000 #6"};
+    EXPECT_EQ(Findings(18), expected);
+    EXPECT_EQ(IncompleteOutsideTheCheck(), expected);
+}
+
+// A key is whatever the owner table holds, blanks, colons and all, and matches a parcel of that very name.
+TEST_F(OwnerShares, AParcelIsFoundByItsWholeKey)
+{
+    Open(ParcelsNamed({"101 / 2", "101/2", "Ada:3", "Ada"}));
+    samples::ProjectDatabase{.owners = {{"101 / 2", 1, 2}, {"101/2", 1, 1}, {"Ada:3", 1, 3}, {"Ada", 1, 1}}}.Write(
+        database);
+    EXPECT_THAT(Findings(18), ElementsAre("101 / 2        : toplam hisse      0.50000 #0",
+                                          "Ada:3          : toplam hisse      0.33333 #2"));
+}
+
+// The check reads MALIK alone; a database that lacks another table is still checked, and nothing is made in it.
+TEST_F(OwnerShares, OnlyTheOwnerTableIsOpened)
+{
+    Open(ParcelsNamed({"101/1", "101/2"}));
+    samples::ProjectDatabase{.owners = {{"101/1", 1, 1}, {"101/2", 1, 2}}}.Write(database);
+    platform::Connection(platform::ConnectionStringOf(database)).Execute("DROP TABLE LOOKUP_MALIK_TIP");
+    const std::string before = platform::ReadFile(database);
+
+    EXPECT_THAT(Findings(18), ElementsAre("101/2          : toplam hisse      0.50000 #1"));
+    EXPECT_THAT(messages.Take(), IsEmpty());
+    EXPECT_EQ(platform::ReadFile(database), before);
+}
+
+TEST(Command0, ListsTheParcelsWhoseSharesAreNotWhole)
+{
+    ParcelsNamed({"101/1", "101 / 2", "101/2", "101/3"}).Write(InSandbox("Proje.MVZ"));
+    samples::ProjectDatabase{
+        .owners = {{"101/1", 24, 25}, {"101 / 2", 1, 2}, {"101/2", 1, 1}, {"101/3", 101, 100}}}
+        .Write(InSandbox("Proje.MDB"));
+    platform::Connection(platform::ConnectionStringOf(InSandbox("Proje.MDB")))
+        .Execute("DROP TABLE LOOKUP_MALIK_TIP");
+    const HostRun run = Play(InSandbox("Proje.MVZ"), R"(
+        command 0
+        tick mTL "Alan Kontrolleri" off
+        tick mTL "Nokta Kontrolleri" off
+        tick mTL "Öznitelik Kontrolleri" off
+        tick mTL "Tabaka Kontrolleri" off
+        tick mTL "Malik pay kontrolü" on
+        click Kontrol
+        set "Kontrol Alanı" "Tüm Proje"
+        click Tamam
+        dump TL
+    )");
+    EXPECT_THAT(run.output,
+                ElementsAre("row\t0\tMalik pay kontrolü", "row\t1\t101 / 2        : toplam hisse      0.50000",
+                            "row\t1\t101/1          : toplam hisse      0.96000",
+                            "row\t1\t101/3          : toplam hisse      1.01000"));
+}
+
+// The catalogue of a Jet file names each table once, in UTF-16; a name of the same length in its place makes a
+// genuine file that lacks the table.
+std::string WithoutOwnerTypes(std::string jet)
+{
+    const std::u16string name = u"LOOKUP_MALIK_TIP";
+    const std::string bytes(reinterpret_cast<const char*>(name.data()), name.size() * 2);
+    const std::size_t at = jet.find(bytes);
+    if (at != std::string::npos)
+        jet[at + bytes.size() - 2] = 'X';
+    return jet;
+}
+
+TEST_F(OwnerShares, AGenuineJetFileWithoutOwnerTypesIsChecked)
+{
+    const std::string sample = InSourceTree("../shared/data/jet4-project.MDB");
+    if (!platform::FileExists(sample))
+        GTEST_SKIP() << "There is no " << sample;
+    platform::WriteFile(database, WithoutOwnerTypes(platform::ReadFile(sample)));
+    const std::string before = platform::ReadFile(database);
+    ASSERT_NE(before, platform::ReadFile(sample));
+
+    Open(ParcelsNamed({"101/1", "101/2", "7/3"}));
+    EXPECT_THAT(Findings(18), ElementsAre("101/2          : toplam hisse      0.75000 #1"));
+    EXPECT_THAT(messages.Take(), IsEmpty());
+    EXPECT_EQ(platform::ReadFile(database), before);
+}
+
+} // namespace
+} // namespace mv::test
