@@ -220,15 +220,20 @@ TEST_F(Settings, AValuesFileIsAProfileInTheCodePage)
                               "ClassName=ab\r\nHashName=293\r\nDate=.+\r\nComputer=.*\r\nUserName=.*\r\n"
                               "\\[CompValues]\r\nedPath=Işık\r\nedAngle=0.000\r\ncbSubDir=0\r\nlbKinds=-1\r\n"));
 
-    const std::pair<std::string_view, const char*> cases[] = {{"\xFF\xFE[\0C\0"sv, "Işık"},
-                                                              {"\xEF\xBB\xBF[CompValues]\nedPath=a", "Işık"},
-                                                              {"[CompValues]\nedPath=Ağaç", "Işık"},
-                                                              {"[CompValues]\nedPath=\xC7\xF6p", "Çöp"},
-                                                              {"[CompValues]\n", ""}};
+    // The whole file is read one way, by its mark: "KOÇ’UN" in the code page is valid UTF-8 as well.
+    const std::pair<std::string_view, const char*> cases[] = {
+        {"\xFF\xFE[\0C\0"sv, "Işık"},
+        {"[CompValues]\nedPath=\xC7\xF6p", "Çöp"},
+        {"[CompValues]\r\nedPath=KO\xC7\x92UN\r\n", "KOÇ’UN"},
+        {"[FormInfo]\nFormCaption=\xD6rnek\n[CompValues]\nedPath=KO\xC7\x92UN", "KOÇ’UN"},
+        {"\xEF\xBB\xBF[CompValues]\nedPath=Ağaç", "Ağaç"},
+        {"\xEF\xBB\xBF[CompValues]\nedPath=ə", "Işık"},
+        {"[CompValues]\n", ""}};
     for (const auto& [bytes, text] : cases) {
         platform::WriteFile(file, bytes);
+        form.edPath->SetValueText("Işık");
         form.settings->LoadValuesFromFile(file);
-        EXPECT_EQ(form.edPath->GetValueText(), text);
+        EXPECT_EQ(form.edPath->GetValueText(), text) << bytes;
     }
 }
 
