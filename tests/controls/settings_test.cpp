@@ -109,6 +109,29 @@ TEST_F(Transfer, ATextStaysWithinItsSlot)
     EXPECT_TRUE(form.cbSubDir->isChecked());
 }
 
+TEST_F(Transfer, AValueInDegreesMinutesAndSecondsComesBackAsItWasShown)
+{
+    CreateSettingsIni("Settings").WriteString("UnitSettings", "COORDINATE", "dms");
+    SampleForm form;
+    QObject* const control = form.edAngle;
+    const std::pair<TMvUnitType, const char*> cases[] = {
+        {utCoorE, "41° 5' 3.050\""}, {utCoorN, "-39°59'59.999\""}, {utAngle, "45° 6'45.001\""}};
+    for (const auto& [kind, shown] : cases) {
+        form.edAngle->setMv_UnitType(kind);
+        form.edAngle->ChangeUnit("dms");
+        form.edAngle->SetValueText(shown);
+        const ShortText text = TMVTransfer::ControlToText(*control);
+        const Binary record = TMVTransfer::ControlsToBuffer({&control, 1});
+
+        form.edAngle->SetValueText("");
+        EXPECT_TRUE(TMVTransfer::TextToControl(*control, text));
+        EXPECT_EQ(form.edAngle->GetValueText(), shown) << text.Utf8();
+        form.edAngle->SetValueText("");
+        TMVTransfer::BufferToControls({&control, 1}, record);
+        EXPECT_EQ(form.edAngle->GetValueText(), shown);
+    }
+}
+
 TEST(FormKey, IsAWeightedSumOverTheNameOrASharedNamesCaption)
 {
     EXPECT_EQ((FormIdentity{"ab", "İş"}.GetFormKey()), "293");
