@@ -49,6 +49,36 @@ TEST_F(Forms, AHandlerOrAFailedCloseQueryKeepsTheFormOpen)
     EXPECT_THAT(messages.Take(), ElementsAre("2\tKaydedilemedi", "2\tKaydedilemedi"));
 }
 
+TEST_F(Forms, OkWaitsForEveryEditToHoldAValueThatWillDo)
+{
+    SampleForm form;
+    form.edAngle->SetProperties({.MinValue = 1, .MaxValue = 10});
+    int accepted = 0;
+    OnSignal(form.OCHPanel1, &TOCHPanel::ochOnOkClick, &form, [&] { ++accepted; });
+    const std::function<void()> ways[] = {[&] { Click(form.OCHPanel1->OkButton()); },
+                                          [&] { QTest::keyClick(form.edPath, Qt::Key_Return); },
+                                          [&] { form.SetModalResult(mrOk); }};
+    for (const auto& way : ways) {
+        const bool closed = form.ShowModalTo([&] {
+            form.edAngle->setFocus();
+            form.edAngle->selectAll();
+            Type(form.edAngle, "11");
+            form.edPath->setFocus();
+            way();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_EQ(form.focusWidget(), form.edAngle);
+            EXPECT_THAT(messages.Take(), ElementsAre("2\tLütfen 1.00 ile 10.00 arasında bir değer giriniz."));
+
+            form.edAngle->SetValueText("5");
+            way();
+        });
+        EXPECT_TRUE(closed);
+    }
+    EXPECT_EQ(accepted, 2);
+    EXPECT_THAT(messages.Take(), testing::IsEmpty());
+}
+
 TEST_F(Forms, BelongToTheWindowOfTheMomentWhichNeverDeletesThem)
 {
     SampleForm outer, inner;

@@ -1,5 +1,6 @@
 #include "mvcontrol/controls/form.h"
 
+#include "mvcontrol/controls/mv_edit.h"
 #include "mvcontrol/controls/panel_button.h"
 #include "mvcontrol/frame/handlers.h"
 #include "mvcontrol/frame/look_and_feel.h"
@@ -86,6 +87,10 @@ void Form::SetModalResult(TModalResult result)
 
 void Form::Propose(TModalResult result, const std::function<void()>& handler)
 {
+    if (result == mrOk && !EditsAccept()) {
+        modalResult_ = mrNone;
+        return;
+    }
     {
         const QScopedValueRollback proposing(proposing_, true);
         modalResult_ = result;
@@ -115,7 +120,7 @@ void Form::done(int code)
         return;
 
     bool mayClose = false;
-    RunHandler([&] { mayClose = FormCloseQuery(); });
+    RunHandler([&] { mayClose = (code != Accepted || EditsAccept()) && FormCloseQuery(); });
     if (!mayClose) {
         modalResult_ = mrNone;
         return;
@@ -124,6 +129,16 @@ void Form::done(int code)
     emit BeforeClose();
     RunHandler([this] { FormClose(); });
     QDialog::done(code);
+}
+
+// An edit that the user cannot reach could not be put right, and would keep the form from ever closing with OK.
+bool Form::EditsAccept()
+{
+    for (QObject* component : Components())
+        if (auto* edit = qobject_cast<TMvEdit*>(component); edit && edit->isEnabled() && edit->isVisibleTo(this))
+            if (!edit->AcceptValue())
+                return false;
+    return true;
 }
 
 void Form::FitContents()
