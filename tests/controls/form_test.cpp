@@ -154,6 +154,33 @@ TEST_F(Panel, DocksToItsEdgeAndLeavesRoomForOtherControls)
     EXPECT_LT(extra->geometry().right(), form.OCHPanel1->OkButton()->x());
 }
 
+TEST_F(Panel, DocksAloneAndLeavesTheOtherControlsAsTheyStand)
+{
+    SampleForm form;
+    const std::vector<QWidget*> controls{form.edPath, form.edAngle, form.cbSubDir, form.lbKinds};
+    // By alignment: whether the panel lies beyond the others at that edge.
+    const auto docked = [&](QRect panel, QRect others) {
+        return std::array{panel.top() > others.bottom(), panel.left() > others.right(),
+                          panel.right() < others.left(), panel.bottom() < others.top()};
+    };
+    form.Open();
+    for (const TOCHPanelAlignment alignment : {ochRight, ochLeft, ochTop, ochBottom, ochLeft}) {
+        form.OCHPanel1->setOchPanelAlignment(alignment);
+        QCoreApplication::processEvents();
+        QRect others;
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            others |= controls[i]->geometry();
+            EXPECT_EQ(controls[i]->x(), form.edPath->x()) << alignment;
+            if (i > 0) {
+                EXPECT_GT(controls[i]->y(), controls[i - 1]->geometry().bottom()) << alignment;
+            }
+        }
+        const auto edges = docked(form.OCHPanel1->geometry(), others);
+        for (std::size_t edge = 0; edge < edges.size(); ++edge)
+            EXPECT_EQ(edges[edge], edge == alignment) << alignment;
+    }
+}
+
 TEST_F(Panel, IgnoresAStoredCaptionButNotOneSetLater)
 {
     SampleForm form;
