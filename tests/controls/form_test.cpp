@@ -79,6 +79,17 @@ TEST_F(Forms, OkWaitsForEveryEditToHoldAValueThatWillDo)
     EXPECT_THAT(messages.Take(), testing::IsEmpty());
 }
 
+TEST_F(Forms, TakeTheKeypadsDecimalKeyForAPeriod)
+{
+    SampleForm form;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        constexpr quint32 kKeypadDecimalKey = 91;
+        QKeyEvent comma(type, Qt::Key_Comma, Qt::NoModifier, kKeypadDecimalKey, 0, 0, ",");
+        QApplication::sendEvent(form.edPath, &comma);
+    }
+    EXPECT_EQ(form.edPath->GetValueText(), ".");
+}
+
 TEST_F(Forms, BelongToTheWindowOfTheMomentWhichNeverDeletesThem)
 {
     SampleForm outer, inner;

@@ -2,6 +2,7 @@
 
 #include "mvcontrol/controls/mv_edit.h"
 #include "mvcontrol/controls/panel_button.h"
+#include "mvcontrol/frame/application_hooks.h"
 #include "mvcontrol/frame/handlers.h"
 #include "mvcontrol/frame/look_and_feel.h"
 #include "platform/desktop.h"
@@ -51,6 +52,7 @@ Form::Form(Border border) : border_(border)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, IsSizeable());
+    MarkAsModuleWindow(*this);
 }
 
 Form::~Form()
