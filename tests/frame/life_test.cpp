@@ -131,6 +131,31 @@ TEST(Module, GoesOnWithoutTheUnitConverterAndSaysSoInTheChosenLanguage)
     EXPECT_THAT(run.Of("message"), ElementsAre("0\tDLL\\MVUNITCV.DLL is missing, so units are not converted."));
 }
 
+TEST(Module, SaysAtOnceWhereItCouldNotMakeItsTemporaryFolder)
+{
+    const std::string zoning = InSandbox("Imar.MVZ");
+    samples::WriteZoning(zoning, 40);
+    const std::string missing = InSandbox("yok/");
+    setenv("TMPDIR", missing.c_str(), true);
+    const HostRun run = RunHost(zoning, samples::walkthrough::ApplicationCheck(1, zoning));
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_THAT(run.Of("message"), ElementsAre("0\tGeçici dosya oluşturulamadı: " + missing,
+                                               "2\tMVCONTROL Geçici dosya oluşturulamadı: " + missing));
+}
+
+TEST(Module, TakesItsScratchFilesAwayAndLeavesItsReportsForTheBrowser)
+{
+    const std::string zoning = InSandbox("Imar.MVZ");
+    samples::WriteZoning(zoning, 40);
+    const HostRun run = RunHost(zoning, samples::walkthrough::ApplicationCheck(1, zoning) + "menu TL Rapor\n");
+    ASSERT_THAT(run.Of("open"), ElementsAre(testing::EndsWith(".html"))) << run.errors;
+    const fs::path report = run.Of("open")[0];
+    std::vector<std::string> left;
+    for (const fs::directory_entry& file : fs::directory_iterator(report.parent_path()))
+        left.push_back(file.path().filename());
+    EXPECT_THAT(left, ElementsAre(report.filename()));
+}
+
 TEST(Module, KeepsADebugLogOnlyWhenBothSwitchesAreOn)
 {
     platform::RegistryKey("Morvat6\\Morvat").Write("Param0", InSandbox("mvhost"));
