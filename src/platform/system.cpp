@@ -70,7 +70,9 @@ ModuleInstance ThisModuleInstance()
 PrivateFolder::PrivateFolder()
 {
     const char* root = std::getenv("TMPDIR");
-    std::string path = std::filesystem::absolute(root && *root ? root : "/tmp") / "morvat-XXXXXX";
+    const std::filesystem::path parent = std::filesystem::absolute(root && *root ? root : "/tmp");
+    parent_ = parent / "";
+    std::string path = parent / "morvat-XXXXXX";
     if (mkdtemp(path.data()))
         path_ = path + '/';
 }

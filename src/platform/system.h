@@ -33,8 +33,11 @@ public:
 
     // With the final separator; empty when the folder could not be made.
     const std::string& Path() const { return path_; }
+    // Where it is made, with the final separator.
+    const std::string& Parent() const { return parent_; }
 
 private:
+    std::string parent_;
     std::string path_;
 };
 

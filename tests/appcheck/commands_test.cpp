@@ -170,7 +170,8 @@ TEST(Commands, AProjectThatCannotBeReadOffersNoRegistration)
     }
 
     std::filesystem::remove(InSandbox("Uyg.MDB"));
-    EXPECT_THAT(Check(Start(3) + "dump TL\n").output, Each(HasSubstr("TMvzScanCallBack.OpenDatabase")));
+    EXPECT_THAT(Check(Start(3) + "dump TL\n").output,
+                AllOf(Not(IsEmpty()), Each(HasSubstr("TMvzScanCallBack.OpenDatabase"))));
     EXPECT_FALSE(platform::FileExists(InSandbox("Uyg.MDB")));
 }
 

@@ -290,6 +290,8 @@ TEST_F(Arrays, TextFiles)
     Check(numbers.SaveToText(0, file_));
     Check(numbers.LoadFromText(true, file_));
     EXPECT_THAT(Items(numbers), ElementsAre(3, 1, 3, 1));
+    platform::WriteFile(file_, "3\n1\nbir\n5\n");
+    EXPECT_THAT(numbers.LoadFromText(false, file_).Message(), testing::HasSubstr(file_));
 
     TSimpleArrayClass plain(4, 10, 1, "", 999);
     AddItem(plain, 1);

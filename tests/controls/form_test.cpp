@@ -49,6 +49,47 @@ TEST_F(Forms, AHandlerOrAFailedCloseQueryKeepsTheFormOpen)
     EXPECT_THAT(messages.Take(), ElementsAre("2\tKaydedilemedi", "2\tKaydedilemedi"));
 }
 
+TEST_F(Forms, OkWaitsForEveryEditToHoldAValueThatWillDo)
+{
+    SampleForm form;
+    form.edAngle->SetProperties({.MinValue = 1, .MaxValue = 10});
+    int accepted = 0;
+    OnSignal(form.OCHPanel1, &TOCHPanel::ochOnOkClick, &form, [&] { ++accepted; });
+    const std::function<void()> ways[] = {[&] { Click(form.OCHPanel1->OkButton()); },
+                                          [&] { QTest::keyClick(form.edPath, Qt::Key_Return); },
+                                          [&] { form.SetModalResult(mrOk); }};
+    for (const auto& way : ways) {
+        const bool closed = form.ShowModalTo([&] {
+            form.edAngle->setFocus();
+            form.edAngle->selectAll();
+            Type(form.edAngle, "11");
+            form.edPath->setFocus();
+            way();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_EQ(form.focusWidget(), form.edAngle);
+            EXPECT_THAT(messages.Take(), ElementsAre("2\tLütfen 1.00 ile 10.00 arasında bir değer giriniz."));
+
+            form.edAngle->SetValueText("5");
+            way();
+        });
+        EXPECT_TRUE(closed);
+    }
+    EXPECT_EQ(accepted, 2);
+    EXPECT_THAT(messages.Take(), testing::IsEmpty());
+}
+
+TEST_F(Forms, TakeTheKeypadsDecimalKeyForAPeriod)
+{
+    SampleForm form;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        constexpr quint32 kKeypadDecimalKey = 91;
+        QKeyEvent comma(type, Qt::Key_Comma, Qt::NoModifier, kKeypadDecimalKey, 0, 0, ",");
+        QApplication::sendEvent(form.edPath, &comma);
+    }
+    EXPECT_EQ(form.edPath->GetValueText(), ".");
+}
+
 TEST_F(Forms, BelongToTheWindowOfTheMomentWhichNeverDeletesThem)
 {
     SampleForm outer, inner;
@@ -122,6 +163,33 @@ TEST_F(Panel, DocksToItsEdgeAndLeavesRoomForOtherControls)
     EXPECT_LT(form.OCHPanel1->y(), form.edPath->y());
     EXPECT_GE(extra->width(), extra->sizeHint().width());
     EXPECT_LT(extra->geometry().right(), form.OCHPanel1->OkButton()->x());
+}
+
+TEST_F(Panel, DocksAloneAndLeavesTheOtherControlsAsTheyStand)
+{
+    SampleForm form;
+    const std::vector<QWidget*> controls{form.edPath, form.edAngle, form.cbSubDir, form.lbKinds};
+    // By alignment: whether the panel lies beyond the others at that edge.
+    const auto docked = [&](QRect panel, QRect others) {
+        return std::array{panel.top() > others.bottom(), panel.left() > others.right(),
+                          panel.right() < others.left(), panel.bottom() < others.top()};
+    };
+    form.Open();
+    for (const TOCHPanelAlignment alignment : {ochRight, ochLeft, ochTop, ochBottom, ochLeft}) {
+        form.OCHPanel1->setOchPanelAlignment(alignment);
+        QCoreApplication::processEvents();
+        QRect others;
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            others |= controls[i]->geometry();
+            EXPECT_EQ(controls[i]->x(), form.edPath->x()) << alignment;
+            if (i > 0) {
+                EXPECT_GT(controls[i]->y(), controls[i - 1]->geometry().bottom()) << alignment;
+            }
+        }
+        const auto edges = docked(form.OCHPanel1->geometry(), others);
+        for (std::size_t edge = 0; edge < edges.size(); ++edge)
+            EXPECT_EQ(edges[edge], edge == alignment) << alignment;
+    }
 }
 
 TEST_F(Panel, IgnoresAStoredCaptionButNotOneSetLater)

@@ -109,6 +109,29 @@ TEST_F(Transfer, ATextStaysWithinItsSlot)
     EXPECT_TRUE(form.cbSubDir->isChecked());
 }
 
+TEST_F(Transfer, AValueInDegreesMinutesAndSecondsComesBackAsItWasShown)
+{
+    CreateSettingsIni("Settings").WriteString("UnitSettings", "COORDINATE", "dms");
+    SampleForm form;
+    QObject* const control = form.edAngle;
+    const std::pair<TMvUnitType, const char*> cases[] = {
+        {utCoorE, "41° 5' 3.050\""}, {utCoorN, "-39°59'59.999\""}, {utAngle, "45° 6'45.001\""}};
+    for (const auto& [kind, shown] : cases) {
+        form.edAngle->setMv_UnitType(kind);
+        form.edAngle->ChangeUnit("dms");
+        form.edAngle->SetValueText(shown);
+        const ShortText text = TMVTransfer::ControlToText(*control);
+        const Binary record = TMVTransfer::ControlsToBuffer({&control, 1});
+
+        form.edAngle->SetValueText("");
+        EXPECT_TRUE(TMVTransfer::TextToControl(*control, text));
+        EXPECT_EQ(form.edAngle->GetValueText(), shown) << text.Utf8();
+        form.edAngle->SetValueText("");
+        TMVTransfer::BufferToControls({&control, 1}, record);
+        EXPECT_EQ(form.edAngle->GetValueText(), shown);
+    }
+}
+
 TEST(FormKey, IsAWeightedSumOverTheNameOrASharedNamesCaption)
 {
     EXPECT_EQ((FormIdentity{"ab", "İş"}.GetFormKey()), "293");
@@ -220,15 +243,20 @@ TEST_F(Settings, AValuesFileIsAProfileInTheCodePage)
                               "ClassName=ab\r\nHashName=293\r\nDate=.+\r\nComputer=.*\r\nUserName=.*\r\n"
                               "\\[CompValues]\r\nedPath=Işık\r\nedAngle=0.000\r\ncbSubDir=0\r\nlbKinds=-1\r\n"));
 
-    const std::pair<std::string_view, const char*> cases[] = {{"\xFF\xFE[\0C\0"sv, "Işık"},
-                                                              {"\xEF\xBB\xBF[CompValues]\nedPath=a", "Işık"},
-                                                              {"[CompValues]\nedPath=Ağaç", "Işık"},
-                                                              {"[CompValues]\nedPath=\xC7\xF6p", "Çöp"},
-                                                              {"[CompValues]\n", ""}};
+    // The whole file is read one way, by its mark: "KOÇ’UN" in the code page is valid UTF-8 as well.
+    const std::pair<std::string_view, const char*> cases[] = {
+        {"\xFF\xFE[\0C\0"sv, "Işık"},
+        {"[CompValues]\nedPath=\xC7\xF6p", "Çöp"},
+        {"[CompValues]\r\nedPath=KO\xC7\x92UN\r\n", "KOÇ’UN"},
+        {"[FormInfo]\nFormCaption=\xD6rnek\n[CompValues]\nedPath=KO\xC7\x92UN", "KOÇ’UN"},
+        {"\xEF\xBB\xBF[CompValues]\nedPath=Ağaç", "Ağaç"},
+        {"\xEF\xBB\xBF[CompValues]\nedPath=ə", "Işık"},
+        {"[CompValues]\n", ""}};
     for (const auto& [bytes, text] : cases) {
         platform::WriteFile(file, bytes);
+        form.edPath->SetValueText("Işık");
         form.settings->LoadValuesFromFile(file);
-        EXPECT_EQ(form.edPath->GetValueText(), text);
+        EXPECT_EQ(form.edPath->GetValueText(), text) << bytes;
     }
 }
 

@@ -136,13 +136,38 @@ TEST_F(HostAccess, AFailingSortStepReachesTheCallerAndNotTheHost)
     EXPECT_THAT([] { Failing().Sort(8); }, testing::ThrowsMessage<Error>(HasSubstr("MV_SORT_API")));
 }
 
-TEST_F(HostAccess, TheKeypadTypesAPeriodAndHelpGoesToTheHost)
+// X key codes: the keypad's decimal key, its separate comma key and the comma key of the main block.
+void PressKey(QWidget& control, quint32 code, Qt::Key key, Qt::KeyboardModifiers modifiers, const char* text)
 {
-    QLineEdit edit;
-    QTest::keyClick(&edit, Qt::Key_Comma, Qt::KeypadModifier);
-    QTest::keyClick(&edit, Qt::Key_Comma);
-    EXPECT_EQ(edit.text(), ".,");
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, modifiers, code, 0, 0, text);
+        QApplication::sendEvent(&control, &event);
+    }
+}
 
+TEST_F(HostAccess, TheKeypadsDecimalKeyTypesAPeriodInTheModulesWindowsAlone)
+{
+    QWidget moduleWindow, hostWindow;
+    MarkAsModuleWindow(moduleWindow);
+    auto* const ours = new QLineEdit(&moduleWindow);
+    auto* const theirs = new QLineEdit(&hostWindow);
+    for (QLineEdit* edit : {ours, theirs}) {
+        PressKey(*edit, 91, Qt::Key_Comma, Qt::NoModifier, ",");      // a Turkish layout
+        PressKey(*edit, 91, Qt::Key_Period, Qt::KeypadModifier, "."); // an English one
+        PressKey(*edit, 129, Qt::Key_Comma, Qt::KeypadModifier, ",");
+        PressKey(*edit, 59, Qt::Key_Comma, Qt::NoModifier, ",");
+    }
+    EXPECT_EQ(ours->text().toStdString(), "..,,");
+    EXPECT_EQ(theirs->text().toStdString(), ",.,,");
+
+    // With NumLock off the key is Delete.
+    ours->setCursorPosition(0);
+    PressKey(*ours, 91, Qt::Key_Delete, Qt::KeypadModifier, "");
+    EXPECT_EQ(ours->text().toStdString(), ".,,");
+}
+
+TEST_F(HostAccess, HelpGoesToTheHost)
+{
     THelpClass::ApplicationHelp(35);
     EXPECT_THAT(user.helps, ElementsAre(std::pair("", 35)));
 }

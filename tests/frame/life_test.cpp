@@ -5,13 +5,18 @@
 #include "platform/qt_text.h"
 #include "platform/registry.h"
 #include "samples/walkthrough.h"
+#include "sdk/land_registry.h"
 #include "sdk/services.h"
 #include "tests/support/host_run.h"
 #include "tests/support/message_log.h"
 #include "tests/support/recording_user.h"
 #include "tests/support/sandbox.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -78,6 +83,147 @@ TEST_F(LoadedModule, DescribesItselfRegistersItsRibbonAndIsReallyUnloaded)
         EXPECT_THAT(mapped, Not(HasSubstr(file)));
 }
 
+// Keeps the callback of the one subscription, so that a test can raise any event on it.
+struct EventManager final : Implements<IMorvatEventManager> {
+    Status Subscribe(const ShortText& name, IMorvatEventCallback& subscriber, SubscriptionMode) noexcept override
+    {
+        return Guard([&] {
+            subscription = name.Utf8();
+            callback = Ref(&subscriber);
+        });
+    }
+
+    std::string subscription;
+    Ref<IMorvatEventCallback> callback;
+};
+
+// How often the module asked for the land registry, and how many references to it are held.
+struct Tally {
+    int casts = 0;
+    int held = 0;
+};
+
+class LandRegistry final : public Implements<IRolvexUtils> {
+public:
+    explicit LandRegistry(std::shared_ptr<Tally> tally) : tally_(std::move(tally)) {}
+
+    Status QueryInterface(const Guid& id, void*& object) noexcept override
+    {
+        tally_->casts += id == IRolvexUtils::kId;
+        return Implements::QueryInterface(id, object);
+    }
+    std::int32_t _AddRef() noexcept override
+    {
+        ++tally_->held;
+        return Implements::_AddRef();
+    }
+    std::int32_t _Release() noexcept override
+    {
+        --tally_->held;
+        return Implements::_Release();
+    }
+
+    std::int32_t GetParcelLayer(LayerKind) noexcept override { return 0; }
+    std::int32_t GetBuildingLayer(LayerKind) noexcept override { return 0; }
+    std::int32_t GetEasementLayer(LayerKind) noexcept override { return 0; }
+    std::int32_t GetRoadAbandonmentLayer(LayerKind) noexcept override { return 0; }
+    std::int32_t GetBlockLayer(LayerKind, std::int32_t) noexcept override { return 0; }
+    std::int32_t GetPointLayer(LayerKind) noexcept override { return 0; }
+    std::int32_t GetRoadCreationLayer(LayerKind) noexcept override { return 0; }
+    Ref<IRolvexObject> FindObject(WideView, Handle) noexcept override { return nullptr; }
+    WideString GetCurrentApplication() noexcept override { return {}; }
+    Ref<IMorvatMalikUtils> GetOwnerService() noexcept override { return nullptr; }
+    Ref<IRolvexStringList> GetLayerDefinitions() noexcept override { return nullptr; }
+    std::int32_t GetDefinitionLayer(const ShortText&) noexcept override { return 0; }
+    bool ParseLayerDefinition(const ShortText&, ShortText&, std::int32_t, ShortText&, std::int32_t, std::int32_t&,
+                              std::int32_t&) noexcept override
+    {
+        return false;
+    }
+    bool IsShareCheckEnabled() noexcept override { return false; }
+
+private:
+    std::shared_ptr<Tally> tally_;
+};
+
+struct Stranger final : Implements<IUnknown> {};
+
+TEST_F(LoadedModule, FetchesTheLandRegistryAtEachEventOfExactlyItsName)
+{
+    const auto events = MakeRef<EventManager>();
+    const auto first = std::make_shared<Tally>();
+    const auto second = std::make_shared<Tally>();
+    host.Substitute(IMorvatEventManager::kName, events);
+    host.Substitute(IRolvexUtils::kName, MakeRef<LandRegistry>(first));
+    ASSERT_TRUE(Enter(host.HostProc()));
+    Check(init(0, 0, 0, nullptr, "", nullptr));
+    EXPECT_EQ(events->subscription, "AFTER_MODULS_LOADED/" + InInstallation("mvcontrol.dll"));
+    const auto raise = [&](const char* name) {
+        bool handled = false;
+        const Status status = events->callback->OnEvent(name, 0, 0, 0, handled);
+        EXPECT_TRUE(handled) << name;
+        return status.Ok();
+    };
+
+    for (const char* other :
+         {"AFTER_MODULS_LOADED/", "after_moduls_loaded", "AFTER_MODULS_LOADE", "MODULS_LOADED"})
+        EXPECT_TRUE(raise(other));
+    EXPECT_EQ(first->casts, 0);
+    const int hostsOwn = first->held;
+    EXPECT_TRUE(raise(kModulesLoadedEvent));
+    EXPECT_EQ(first->held, hostsOwn + 1);
+
+    host.Substitute(IRolvexUtils::kName, MakeRef<LandRegistry>(second));
+    EXPECT_TRUE(raise(kModulesLoadedEvent));
+    EXPECT_EQ(first->held, hostsOwn);
+    EXPECT_EQ(second->held, hostsOwn + 1);
+
+    // Not the interface: the module keeps what it had, and only the host hears of the failure.
+    host.Substitute(IRolvexUtils::kName, MakeRef<Stranger>());
+    EXPECT_FALSE(raise(kModulesLoadedEvent));
+    EXPECT_EQ(second->held, hostsOwn + 1);
+    EXPECT_THAT(messages.Take(), IsEmpty());
+
+    events->callback = nullptr;
+    Unload();
+    EXPECT_EQ(second->held, hostsOwn);
+    EXPECT_EQ(first->casts + second->casts, 2);
+}
+
+// Every message box's text as it stands, line breaks and all.
+struct MessageTexts : QObject {
+    MessageTexts() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (auto* box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(receiver) : nullptr)
+            texts.push_back(box->text().toStdString());
+        return false;
+    }
+
+    std::vector<std::string> texts;
+};
+
+TEST_F(LoadedModule, ShowsAFailedCommandUnderItsOwnNameAndGoesOn)
+{
+    ASSERT_TRUE(Enter(host.HostProc()));
+    Check(init(0, 0, 0, nullptr, "", nullptr));
+    // A vertical scale of 0 is refused once the quick profile's options are confirmed.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        auto* const options = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (options && options->objectName() == "parameterDialog") {
+            options->findChild<QLineEdit*>("Düşey Ölçek")->setText("0");
+            options->accept();
+        }
+    });
+    answer.start(1);
+    const MessageTexts shown;
+    for (int run = 0; run < 2; ++run)
+        user.ribbons.at(0).execute(6);
+    EXPECT_THAT(shown.texts,
+                ElementsAre("MVCONTROL\nDüşey ölçek sıfır olamaz.", "MVCONTROL\nDüşey ölçek sıfır olamaz."));
+}
+
 TEST_F(LoadedModule, NeedsAHostWithBothManagersToInitialise)
 {
     EXPECT_TRUE(Enter(nullptr));
@@ -129,6 +275,31 @@ TEST(Module, GoesOnWithoutTheUnitConverterAndSaysSoInTheChosenLanguage)
     fs::copy(MV_LANGUAGE_FILE, InSandbox("bin/mvcontrol.ENU"));
     run = RunHost({}, "", {}, program);
     EXPECT_THAT(run.Of("message"), ElementsAre("0\tDLL\\MVUNITCV.DLL is missing, so units are not converted."));
+}
+
+TEST(Module, SaysAtOnceWhereItCouldNotMakeItsTemporaryFolder)
+{
+    const std::string zoning = InSandbox("Imar.MVZ");
+    samples::WriteZoning(zoning, 40);
+    const std::string missing = InSandbox("yok/");
+    setenv("TMPDIR", missing.c_str(), true);
+    const HostRun run = RunHost(zoning, samples::walkthrough::ApplicationCheck(1, zoning));
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_THAT(run.Of("message"), ElementsAre("0\tGeçici dosya oluşturulamadı: " + missing,
+                                               "2\tMVCONTROL Geçici dosya oluşturulamadı: " + missing));
+}
+
+TEST(Module, TakesItsScratchFilesAwayAndLeavesItsReportsForTheBrowser)
+{
+    const std::string zoning = InSandbox("Imar.MVZ");
+    samples::WriteZoning(zoning, 40);
+    const HostRun run = RunHost(zoning, samples::walkthrough::ApplicationCheck(1, zoning) + "menu TL Rapor\n");
+    ASSERT_THAT(run.Of("open"), ElementsAre(testing::EndsWith(".html"))) << run.errors;
+    const fs::path report = run.Of("open")[0];
+    std::vector<std::string> left;
+    for (const fs::directory_entry& file : fs::directory_iterator(report.parent_path()))
+        left.push_back(file.path().filename());
+    EXPECT_THAT(left, ElementsAre(report.filename()));
 }
 
 TEST(Module, KeepsADebugLogOnlyWhenBothSwitchesAreOn)

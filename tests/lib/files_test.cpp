@@ -2,6 +2,7 @@
 #include "mvcontrol/lib/module_info.h"
 #include "mvcontrol/lib/profile_file.h"
 #include "platform/paths.h"
+#include "tests/support/message_log.h"
 #include "tests/support/sandbox.h"
 
 #include <gmock/gmock.h>
@@ -26,15 +27,33 @@ TEST(TempFiles, NamesAreFreeAndSkipFilesThatExist)
     EXPECT_EQ(platform::ReadFile(nameAt(2)), "başkasının");
 }
 
-TEST(TempFiles, AFolderThatIsGoneOrWasNeverMadeIsAnError)
+TEST(TempFiles, AFolderThatIsGoneOrWasNeverMadeIsAnErrorThatNamesIt)
 {
+    test::MessageLog messages;
     {
         const TempFolder folder;
         std::filesystem::remove_all(InSandbox("tmp"));
-        EXPECT_THROW(FileUtils::CreateTempFile(), Error);
+        EXPECT_THAT([] { FileUtils::CreateTempFile(); },
+                    testing::ThrowsMessage<Error>(
+                        testing::StartsWith("Geçici dosya oluşturulamadı: " + InSandbox("tmp/morvat-"))));
     }
     const TempFolder neverMade;
-    EXPECT_THROW(FileUtils::CreateTempFile(), Error);
+    const std::string where = "Geçici dosya oluşturulamadı: " + InSandbox("tmp/");
+    EXPECT_THAT(messages.Take(), testing::ElementsAre("0\t" + where));
+    EXPECT_THAT([] { FileUtils::CreateTempFile(); }, testing::ThrowsMessage<Error>(where));
+}
+
+TEST(TempFiles, ScratchFilesGoAndReportsStay)
+{
+    std::optional<TempFolder> folder(std::in_place);
+    const std::string path = GetTempPathStr();
+    for (const char* name : {"SM000001.xml", "SM000002.html", "SM000003.TMP", "SM000004.HTML"})
+        platform::WriteFile(path + name, "x");
+    folder.reset();
+    std::vector<std::string> left;
+    for (const auto& file : std::filesystem::directory_iterator(path))
+        left.push_back(file.path().filename());
+    EXPECT_THAT(left, testing::UnorderedElementsAre("SM000002.html", "SM000004.HTML"));
 }
 
 TEST(TextFiles, AppendingCreatesAndKeeps)

@@ -41,7 +41,9 @@ TEST(Text, ReplacingAlwaysEndsAndStaysWithinTheString)
     EXPECT_EQ(ReplaceAll("a-a", "a", "aba"), "aba-aba");
     EXPECT_EQ(ReplaceAll("x", "", "y"), "x");
     EXPECT_EQ(ReplaceAll(Replicate(200, "a"), "a", "bb").size(), 255U);
-    EXPECT_LE(ReplaceAll(Concat(Replicate(100, "a"), Replicate(100, "b")), "ab", "bbaa").size(), 255U);
+    // Each replacement makes another, and the text grows until it is cut.
+    EXPECT_EQ(ReplaceAll(Concat(Replicate(100, "a"), Replicate(100, "b")), "ab", "bbaa"),
+              Concat(Replicate(254, "b"), "a"));
     EXPECT_EQ(Replicate(100, "abc").size(), 255U);
     EXPECT_EQ(Blanks(254).size(), 254U);
     EXPECT_EQ(Blanks(255), "");

@@ -106,6 +106,25 @@ void EditModel::SetBaseValue(double value)
         value_ = IsConverted() ? units_.FromBaseUnit(shape_.UnitType(), shape_.UnitName(), value) : value;
 }
 
+std::string EditModel::GetBaseValueText() const
+{
+    constexpr int kMostDecimals = 17; // all that a double holds
+    const double value = GetBaseValue();
+    const auto textWith = [&](int decimals) { return FloatToText(decimals, "", value).Utf8(); };
+    int decimals = shape_.Decimals();
+    if (!std::holds_alternative<double>(value_))
+        return textWith(decimals);
+
+    EditModel readBack = *this;
+    readBack.Properties.MinValue = readBack.Properties.MaxValue = 0; // what it holds was let in already
+    for (; decimals < kMostDecimals; ++decimals) {
+        readBack.SetBaseValue(StrToFloatTr(textWith(decimals)));
+        if (readBack.Text() == Text())
+            break;
+    }
+    return textWith(decimals);
+}
+
 std::string EditModel::FormatForDisplay(bool focused) const
 {
     if (shape_.DataType() == edtString)

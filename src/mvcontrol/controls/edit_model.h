@@ -46,6 +46,9 @@ public:
     // In the base unit of the kind; 0 for what is no number.
     double GetBaseValue() const;
     void SetBaseValue(double value);
+    // The base value as text, with the edit's decimals or as many more as it takes to give back what the edit
+    // holds: seconds to three decimals need seven in degrees.
+    std::string GetBaseValueText() const;
 
     std::string FormatForDisplay(bool focused) const;
     // What is entered when `typed` is.

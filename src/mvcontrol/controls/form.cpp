@@ -1,6 +1,8 @@
 #include "mvcontrol/controls/form.h"
 
+#include "mvcontrol/controls/mv_edit.h"
 #include "mvcontrol/controls/panel_button.h"
+#include "mvcontrol/frame/application_hooks.h"
 #include "mvcontrol/frame/handlers.h"
 #include "mvcontrol/frame/look_and_feel.h"
 #include "platform/desktop.h"
@@ -50,6 +52,7 @@ Form::Form(Border border) : border_(border)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, IsSizeable());
+    MarkAsModuleWindow(*this);
 }
 
 Form::~Form()
@@ -86,6 +89,10 @@ void Form::SetModalResult(TModalResult result)
 
 void Form::Propose(TModalResult result, const std::function<void()>& handler)
 {
+    if (result == mrOk && !EditsAccept()) {
+        modalResult_ = mrNone;
+        return;
+    }
     {
         const QScopedValueRollback proposing(proposing_, true);
         modalResult_ = result;
@@ -115,7 +122,7 @@ void Form::done(int code)
         return;
 
     bool mayClose = false;
-    RunHandler([&] { mayClose = FormCloseQuery(); });
+    RunHandler([&] { mayClose = (code != Accepted || EditsAccept()) && FormCloseQuery(); });
     if (!mayClose) {
         modalResult_ = mrNone;
         return;
@@ -124,6 +131,16 @@ void Form::done(int code)
     emit BeforeClose();
     RunHandler([this] { FormClose(); });
     QDialog::done(code);
+}
+
+// An edit that the user cannot reach could not be put right, and would keep the form from ever closing with OK.
+bool Form::EditsAccept()
+{
+    for (QObject* component : Components())
+        if (auto* edit = qobject_cast<TMvEdit*>(component); edit && edit->isEnabled() && edit->isVisibleTo(this))
+            if (!edit->AcceptValue())
+                return false;
+    return true;
 }
 
 void Form::FitContents()

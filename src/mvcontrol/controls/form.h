@@ -54,9 +54,11 @@ public:
     bool ShowModal();
 
     TModalResult ModalResult() const { return modalResult_; }
-    // Anything but mrNone closes the form, as accept and reject do.
+    // Anything but mrNone closes the form, as accept and reject do. mrOk closes it only when every unit-aware
+    // edit that the user can reach holds a value that will do; the first that does not is complained of.
     void SetModalResult(TModalResult result);
-    // Sets the result, and closes the form after `handler` unless that has taken the result back.
+    // Sets the result, and closes the form after `handler` unless that has taken the result back. With mrOk the
+    // edits are checked first, and the handler does not run while one of them will not do.
     void Propose(TModalResult result, const std::function<void()>& handler);
 
     using QDialog::focusNextPrevChild;
@@ -81,6 +83,7 @@ protected:
 private:
     void FitContents();
     void JoinOwner();
+    bool EditsAccept();
 
     Border border_;
     TModalResult modalResult_ = mrNone;

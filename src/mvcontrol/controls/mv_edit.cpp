@@ -88,6 +88,16 @@ std::optional<std::string> TMvEdit::ValidateEdit()
     return complaint;
 }
 
+bool TMvEdit::AcceptValue()
+{
+    complaintTimer_.stop();
+    complaint_ = ValidateEdit().value_or("");
+    if (complaint_.empty())
+        return true;
+    Complain();
+    return false;
+}
+
 void TMvEdit::SetProperties(const TMvButtonEditProperties& properties)
 {
     model_.Properties = properties;

@@ -43,6 +43,9 @@ public:
 
     // Checks the value, as leaving the edit does. Returns the message for a value that will not do.
     std::optional<std::string> ValidateEdit();
+    // Checks the value and, when it will not do, says so at once and takes the focus. A complaint that leaving
+    // the edit has left for later is then not made again.
+    bool AcceptValue();
 
     const EditModel& Model() const { return model_; }
     const TMvButtonEditProperties& Properties() const { return model_.Properties; }

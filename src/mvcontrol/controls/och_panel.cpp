@@ -4,7 +4,6 @@
 #include "mvcontrol/frame/handlers.h"
 #include "mvcontrol/resources/strings.h"
 
-#include <QBoxLayout>
 #include <QEvent>
 #include <QMetaMethod>
 
@@ -180,11 +179,24 @@ void TOCHPanel::SizeToAlignment()
     CaptionsChanged();
 }
 
+// The other items of the form's layout move into a layout of their own first, which keeps the form's
+// direction, so that turning the form's layout moves the panel alone.
 void TOCHPanel::Dock()
 {
     auto* const box = parentWidget() == window() ? qobject_cast<QBoxLayout*>(window()->layout()) : nullptr;
-    if (box && box->count() > 0 && box->indexOf(this) == box->count() - 1)
-        box->setDirection(kDockingDirections[alignment_]);
+    if (!box || box->indexOf(this) != box->count() - 1)
+        return;
+    if (box->count() > 1 && (!contents_ || box->itemAt(0)->layout() != contents_)) {
+        auto* const contents = new QBoxLayout(box->direction());
+        while (box->count() > 1) {
+            const int stretch = box->stretch(0);
+            contents->addItem(box->takeAt(0));
+            contents->setStretch(contents->count() - 1, stretch);
+        }
+        box->insertLayout(0, contents);
+        contents_ = contents;
+    }
+    box->setDirection(kDockingDirections[alignment_]);
 }
 
 // The panel's present shape decides between a row and a column, not its alignment.

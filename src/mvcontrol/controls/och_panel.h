@@ -10,7 +10,9 @@
 #include "mvcontrol/controls/panel_button.h"
 #include "mvcontrol/frame/look_and_feel.h"
 
+#include <QBoxLayout>
 #include <QFrame>
+#include <QPointer>
 
 #include <cstdint>
 #include <vector>
@@ -96,6 +98,7 @@ private:
     void ArrangeButtons();
     void CaptionsChanged();
 
+    QPointer<QBoxLayout> contents_; // the form's other items, once the panel has docked
     Metrics metrics_;
     Metrics sizedFor_; // as they were when the panel last took its size
     TOCHPanelAlignment alignment_ = ochBottom;

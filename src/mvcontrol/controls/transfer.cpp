@@ -61,8 +61,7 @@ Binding Bind(TMvEdit& edit)
 {
     if (edit.Mv_DataType() == edtFloat)
         return TextBinding(
-            edit.MaxLength(),
-            [&] { return FloatToText(edit.Model().Shape().Decimals(), "", edit.GetBaseValue()); },
+            edit.MaxLength(), [&] { return edit.Model().GetBaseValueText(); },
             [&](const ShortText& text) { edit.SetBaseValue(StrToFloatTr(text)); });
     return TextBinding(
         edit.MaxLength(), [&] { return edit.Model().Text(); },

@@ -22,16 +22,14 @@ std::string DefaultStem(const FormIdentity& form)
     return mark != std::string::npos && name[mark] == '.' ? name.substr(0, mark) : name;
 }
 
-bool IsUnicodeFile(std::string_view bytes)
+bool IsUtf16File(std::string_view bytes)
 {
-    return bytes.starts_with("\xEF\xBB\xBF") || bytes.find('\0') != std::string_view::npos;
+    return bytes.find('\0') != std::string_view::npos;
 }
 
-// Turkish letters of the code page do not pair up into valid sequences by chance.
-bool IsUtf8BeyondAscii(std::string_view bytes)
+bool IsInCodePage(std::string_view utf8)
 {
-    const WideString decoded = ToWide(bytes);
-    return decoded.size() < bytes.size() && decoded.find(encoding::kReplacement) == WideString::npos;
+    return AnsiToUtf8(Utf8ToAnsi(utf8)) == utf8;
 }
 
 } // namespace
@@ -76,7 +74,7 @@ void WriteValuesFile(const std::string& path, const FormIdentity& form, std::spa
 std::optional<ValuesFile> ValuesFile::Open(const std::string& path)
 {
     try {
-        if (!platform::FileExists(path) || IsUnicodeFile(platform::ReadFile(path)))
+        if (!platform::FileExists(path) || IsUtf16File(platform::ReadFile(path)))
             return std::nullopt;
     } catch (const Error&) {
         return std::nullopt;
@@ -87,7 +85,7 @@ std::optional<ValuesFile> ValuesFile::Open(const std::string& path)
 std::optional<ShortText> ValuesFile::ValueOf(std::string_view control) const
 {
     const std::string text = profile_.Read(kValuesSection, control).value_or("");
-    return IsUtf8BeyondAscii(Utf8ToAnsi(text)) ? std::nullopt : std::optional<ShortText>(text);
+    return IsInCodePage(text) ? std::optional<ShortText>(text) : std::nullopt;
 }
 
 } // namespace mv

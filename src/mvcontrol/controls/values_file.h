@@ -34,10 +34,11 @@ void WriteValuesFile(const std::string& path, const FormIdentity& form, std::spa
 
 class ValuesFile {
 public:
-    // Nothing when the file is missing, cannot be read or is a Unicode file.
+    // Nothing when the file is missing, cannot be read or is in UTF-16.
     static std::optional<ValuesFile> Open(const std::string& path);
 
-    // Empty when the file does not mention the control; nothing when the text is not in the code page.
+    // Empty when the file does not mention the control; nothing when a file in UTF-8 has letters beyond the code
+    // page.
     std::optional<ShortText> ValueOf(std::string_view control) const;
 
 private:

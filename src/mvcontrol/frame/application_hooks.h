@@ -4,10 +4,12 @@
 #include <memory>
 
 class QObject;
+class QWidget;
 
 namespace mv {
 
-// While one lives, help requests go to the host and the keypad's decimal key types a period in every layout.
+// While one lives, help requests go to the host, and in the module's own windows the keypad's decimal key types a
+// period whatever the layout would have it type.
 class THelpClass {
 public:
     THelpClass();
@@ -19,5 +21,9 @@ public:
 private:
     std::unique_ptr<QObject> keypadFilter_;
 };
+
+// Makes `window` one of the module's own, whose keys the keypad hook may change. The host's windows, and the
+// companion libraries', keep their keys.
+void MarkAsModuleWindow(QWidget& window);
 
 } // namespace mv

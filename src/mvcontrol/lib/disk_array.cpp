@@ -123,7 +123,9 @@ Status TSimpleArrayClass::LoadFromText(bool append, const ShortText& fileName) n
         for (auto item = NewItem(); file.peek() != std::fstream::traits_type::eof();)
             if (ReadItemFromText(file, item))
                 Check(Add(item));
-        if (file.bad())
+        // A reader that finds no item where one should be leaves the stream failed short of its end, and the
+        // items after it would be lost without a word.
+        if (!failed_ && (file.bad() || (file.fail() && !file.eof())))
             throw Error(strings::kArrayTextUnread(fileName));
     });
 }

@@ -1,7 +1,9 @@
 #include "mvcontrol/lib/files.h"
 
 #include "mvcontrol/resources/strings.h"
+#include "platform/desktop.h"
 #include "platform/paths.h"
+#include "sdk/short_string.h"
 
 #include <fmt/core.h>
 
@@ -14,16 +16,39 @@ constexpr int kMostTries = 100;
 const platform::PrivateFolder* tempFolder = nullptr;
 int tempNameCounter = 0;
 
+// What the module hands to the user's browser. Everything else that it leaves in the folder is its own.
+constexpr std::string_view kReportExtension = ".html";
+
+void RemoveScratchFiles(const std::string& folder)
+{
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        if (entry.is_regular_file(ignored) && !SameAsciiText(entry.path().extension().string(), kReportExtension))
+            std::filesystem::remove(entry.path(), ignored);
+}
+
+// The folder, or where it was to be.
+std::string TempFolderName()
+{
+    if (!tempFolder)
+        return {};
+    return tempFolder->Path().empty() ? tempFolder->Parent() : tempFolder->Path();
+}
+
 } // namespace
 
 TempFolder::TempFolder()
 {
     tempFolder = &folder_;
+    if (folder_.Path().empty())
+        platform::ShowMessage(strings::kNoTempFile(folder_.Parent()));
 }
 
 TempFolder::~TempFolder()
 {
     tempFolder = nullptr;
+    if (!folder_.Path().empty())
+        RemoveScratchFiles(folder_.Path());
 }
 
 std::string GetTempPathStr()
@@ -51,7 +76,7 @@ std::string FileUtils::CreateTempFile()
     for (int tries = 0; tries < kMostTries && !GetTempPathStr().empty(); ++tries)
         if (std::string name = NewTempFileName("TMP"); TestFileAccess(name, FileMode::New))
             return name;
-    throw Error(strings::kNoTempFile(GetTempPathStr()));
+    throw Error(strings::kNoTempFile(TempFolderName()));
 }
 
 std::fstream OpenTextFile(std::string_view name, FileMode mode)

@@ -10,6 +10,8 @@
 namespace mv {
 
 // While it lives, the module has a temporary folder. The names in it are predictable, so the folder is private.
+// A folder that cannot be made is reported at once, naming where it was to be, and the module goes on without it.
+// At the end the module's scratch files go, and its reports stay: a browser may still be showing one.
 class TempFolder {
 public:
     TempFolder();

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace mv {
 
@@ -21,13 +22,31 @@ std::optional<std::string_view> Heading(std::string_view line)
     return Trimmed(line.substr(1, line.size() - 2));
 }
 
+std::string_view NextLine(std::string_view& text)
+{
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    return line;
+}
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+std::string Decoded(std::string_view bytes)
+{
+    return bytes.starts_with(kUtf8Mark) ? std::string(bytes.substr(kUtf8Mark.size())) : AnsiToUtf8(bytes);
+}
+
 } // namespace
 
 ProfileFile::ProfileFile(std::string path) : path_(std::move(path))
 {
     std::fstream file = OpenTextFile(path_, FileMode::Open);
-    for (std::string line; std::getline(file, line);)
-        lines_.push_back(AnsiToUtf8(std::string_view(line).substr(0, line.find_last_not_of('\r') + 1)));
+    const std::string text = Decoded(std::string(std::istreambuf_iterator<char>(file), {}));
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::string_view line = NextLine(rest);
+        lines_.emplace_back(line.substr(0, line.find_last_not_of('\r') + 1));
+    }
 }
 
 std::optional<std::string> ProfileFile::Read(std::string_view section, std::string_view key) const

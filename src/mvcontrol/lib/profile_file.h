@@ -7,11 +7,12 @@
 
 namespace mv {
 
-// An INI file in code page 1254. Sections and keys are found with a to z folded, and the lines that are not
-// touched stay as they are.
+// An INI file in code page 1254, or in UTF-8 when it begins with the UTF-8 mark. The file decides as a whole:
+// a line of Turkish in the code page can pass for UTF-8, so a line is never judged by its bytes. Sections and keys
+// are found with a to z folded, and the lines that are not touched stay as they are.
 class ProfileFile {
 public:
-    // A file that is missing or cannot be read is empty.
+    // A file that is missing or cannot be read is empty. It is written in the code page.
     explicit ProfileFile(std::string path);
 
     std::optional<std::string> Read(std::string_view section, std::string_view key) const;
