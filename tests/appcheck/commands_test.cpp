@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "tests/support/sandbox.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace mv::test {
@@ -196,6 +197,23 @@ TEST(Commands, ADamagedMetadataFileGivesZeros)
     const HostRun run = Check(Start(1) + kDumpResult);
     EXPECT_THAT(run.Of("message"), Contains(HasSubstr("(satır 2)")));
     EXPECT_THAT(run.Of("row"), Contains("0\tToplam Ortak Katılım Alanı\t0.00\t600.00\t-600.00000"));
+}
+
+// Its text reads as if it were the tolerance.
+std::string ZoningTotalsWithDonation(const char* donated)
+{
+    std::string totals = kZoningTotals;
+    const std::string element = "<TopBagis>50</TopBagis>";
+    return totals.replace(totals.find(element), element.size(), fmt::format("<TopBagis>{}</TopBagis>", donated));
+}
+
+TEST(Commands, TheRegisterBoxIsTickedOnlyWhenNoRowDiffers)
+{
+    Zoning().Write();
+    WriteReceived(ZoningTotalsWithDonation("50.000104"));
+    const HostRun run = Check(Start(1) + kDumpResult);
+    EXPECT_THAT(run.Of("row"), Contains("0\tToplam Bağış\t50.00\t50.00\t0.00010"));
+    EXPECT_THAT(run.Of("check"), ElementsAre("off\tenabled", "off\tdisabled"));
 }
 
 TEST(Commands, TheReportSaysWhatWasNotRegistered)
