@@ -199,6 +199,35 @@ TEST(Commands, ADamagedMetadataFileGivesZeros)
     EXPECT_THAT(run.Of("row"), Contains("0\tToplam Ortak Katılım Alanı\t0.00\t600.00\t-600.00000"));
 }
 
+TEST(Commands, MetadataThatIsNotWellFormedReadsAsEmptyAfterOneWarning)
+{
+    Project zoning = Zoning();
+    zoning.drawing.items = {
+        {"P_MAP_PROJ", "<RolvexManager><_Metadata>\n<_ISLEM_ID>41</_ISLEM_ID></RolvexManager>"}};
+    Project consolidation = Consolidation();
+    consolidation.drawing.items = {{"P_MAP_PROJ", "<RolvexManager><_Metadata><_PARSEL>101/1</_PARSEL>"}};
+    const struct {
+        const Project& project;
+        std::string script;
+        std::string line;
+        std::string firstRow;
+    } cases[] = {{zoning, Start(1), "satır 2", "0\tToplam Kadastro Parsel Alanı\t3600.00\t3600.00\t0.00000"},
+                 {consolidation, Start(2), "satır 1",
+                  "0\tToplam Kadastro Parsel Değer Sayısı (Dopal)\t0.00\t9477.00"
+                  "\t-9477.00000"}};
+    for (const auto& [project, script, line, firstRow] : cases) {
+        project.Write();
+        WriteReceived(kZoningTotals);
+        const HostRun run = Check(script + kDumpResult + "set cbTescileGonder on\nclick Tamam\n");
+        ASSERT_THAT(run.output, Not(IsEmpty()));
+        EXPECT_THAT(run.output[0], AllOf(StartsWith("message\t1\tProjenin metaverisi okunamadı; "),
+                                         HasSubstr("XML okunamadı: "), HasSubstr(line)));
+        EXPECT_THAT(run.Of("message"), SizeIs(1));
+        EXPECT_THAT(run.Of("row"), Contains(firstRow));
+        EXPECT_THAT(Select(kRecords), AllOf(Not(IsEmpty()), Each(StartsWith("0|"))));
+    }
+}
+
 // Its text reads as if it were the tolerance.
 std::string ZoningTotalsWithDonation(const char* donated)
 {

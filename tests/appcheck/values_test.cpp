@@ -128,8 +128,14 @@ TEST(Metadata, IsReadAlongOnePathOnly)
     const WideString xml = u"<RolvexManager>" + metadata + u"</RolvexManager>";
     EXPECT_EQ(GetIslemId(xml), 2041);
     EXPECT_THAT(GetParselList(xml), ElementsAre("1/1", "1/2", "1/3", "a+\"b\"", "ş"));
+    EXPECT_EQ(MetadataFault(xml), std::nullopt);
     for (const WideString& other : {WideString(), u"<Other>" + xml + u"</Other>", WideString(u"<RolvexManager/>")})
         EXPECT_EQ(GetIslemId(other), 0);
+
+    const WideString damaged = xml.substr(0, xml.size() - 1);
+    EXPECT_EQ(GetIslemId(damaged), 0);
+    EXPECT_THAT(GetParselList(damaged), testing::IsEmpty());
+    EXPECT_THAT(MetadataFault(damaged), Optional(HasSubstr("XML okunamadı")));
 }
 
 TEST(KeyFilter, FoldsCaseAsTheLocaleDoes)
