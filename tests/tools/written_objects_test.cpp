@@ -173,6 +173,12 @@ TEST_F(WrittenObjects, MeetWheneverTheGeometryLibraryCallsThemTheSame)
         const MultiPolygon parts{{RandomRing(random, centre, 5, corners(random))},
                                  {RandomRing(random, At(pair * 37.0 + 20, pair * -23.0), 5, corners(random))},
                                  {RandomRing(random, At(pair * 37.0, pair * -23.0 + 20), 5, corners(random))}};
+        // Surveyed to the millimetre, and copied.
+        Ring surveyed = RandomRing(random, centre, 30, 4);
+        for (Position& corner : surveyed)
+            corner = {std::round(corner.east * 1000) / 1000, std::round(corner.north * 1000) / 1000};
+        addPair(Polygon{surveyed}, Polygon{surveyed});
+
         MultiPolygon reordered;
         for (const Polygon& part : parts)
             reordered.push_back(twin.Of(part));
@@ -196,7 +202,7 @@ TEST_F(WrittenObjects, MeetWheneverTheGeometryLibraryCallsThemTheSame)
         EXPECT_EQ(index.FindWrittenObject(second.rec, second.geometry), first) << drawing.objects[first].name;
     }
     // Some coordinates moved by the tolerance read as a little more.
-    EXPECT_GT(same, 300);
+    EXPECT_GT(same, 400);
 }
 
 } // namespace

@@ -40,30 +40,48 @@ TWriteObjectList::Place PlaceOf(const TObjectRec& rec, const Pline& geometry)
     return {extent.MinX, extent.MinY, extent.MinX + meanX, extent.MinY + meanY};
 }
 
-// Cells are twice as wide as the reach, so that around a place at most two of them in each direction need looking
-// at.
+// Not -0, whose bits differ.
 double CellNumber(double value, double cellSize)
 {
-    return std::floor(value / cellSize) + 0.0; // not -0, whose bits differ
+    return std::floor(value / cellSize) + 0.0;
+}
+
+// Cells are four times as wide as the reach. What lies within reach of a place lies in the place's own cell, and
+// in the neighbour beyond the nearer edge when that is within a quarter of the width, a margin that no rounding
+// of the place undoes. The second number is the own cell again when the neighbour is not needed.
+std::array<double, 2> CellsNear(double value, double cellSize)
+{
+    const double own = CellNumber(value, cellSize);
+    const double within = value / cellSize - own;
+    return {own, within < 0.25 ? own - 1 : within > 0.75 ? own + 1 : own};
 }
 
 } // namespace
 
-TWriteObjectList::TWriteObjectList() : reach_(kReachInTolerances * GetEpsilon()), cellSize_(2 * reach_) {}
+TWriteObjectList::TWriteObjectList() : cellSize_(4 * kReachInTolerances * GetEpsilon()) {}
 
-std::size_t TWriteObjectList::KeyHash::operator()(const Key& key) const noexcept
+void TWriteObjectList::Key::SetCell(const Place& number)
 {
-    std::size_t hash = std::hash<std::string_view>()(key.name.Bytes()) ^ static_cast<std::size_t>(key.type);
-    for (const double number : key.cell)
-        hash = hash * 0x9E3779B97F4A7C15U + std::hash<double>()(number);
-    return hash;
+    cell = number;
+    hash = nameHash;
+    for (const double part : cell)
+        hash = hash * 0x9E3779B97F4A7C15U + std::hash<double>()(part);
+}
+
+TWriteObjectList::Key TWriteObjectList::NamedKey(const TObjectRec& rec)
+{
+    const std::size_t nameHash =
+        std::hash<std::string_view>()(rec.Name.Bytes()) ^ static_cast<std::size_t>(rec.ObjectType);
+    return {{}, rec.ObjectType, rec.Name, nameHash, 0};
 }
 
 TWriteObjectList::Key TWriteObjectList::CellOf(const TObjectRec& rec, const Place& place) const
 {
-    Key key{rec.ObjectType, rec.Name, {}};
+    Place cell{};
     for (int dimension = 0; dimension < DimensionsOf(rec); ++dimension)
-        key.cell[dimension] = CellNumber(place[dimension], cellSize_);
+        cell[dimension] = CellNumber(place[dimension], cellSize_);
+    Key key = NamedKey(rec);
+    key.SetCell(cell);
     return key;
 }
 
@@ -76,23 +94,22 @@ Handle TWriteObjectList::FindWrittenObject(const TObjectRec& rec, const Pline& g
 {
     const Place place = PlaceOf(rec, geometry);
     const int dimensions = DimensionsOf(rec);
-    Place low{};
-    Place high{};
-    for (int dimension = 0; dimension < dimensions; ++dimension) {
-        low[dimension] = CellNumber(place[dimension] - reach_, cellSize_);
-        high[dimension] = CellNumber(place[dimension] + reach_, cellSize_);
-    }
-    // Each cell within reach once: in each direction the low one, and the high one when it is another.
-    Key key{rec.ObjectType, rec.Name, {}};
+    std::array<std::array<double, 2>, 4> near{};
+    for (int dimension = 0; dimension < dimensions; ++dimension)
+        near[dimension] = CellsNear(place[dimension], cellSize_);
+    // Each corner of the box of cells around the place, once.
+    Key key = NamedKey(rec);
     for (unsigned corner = 0; corner < 1U << dimensions; ++corner) {
         bool repeated = false;
+        Place cell{};
         for (int dimension = 0; dimension < dimensions; ++dimension) {
-            const bool upper = (corner >> dimension & 1U) != 0;
-            repeated = repeated || (upper && high[dimension] == low[dimension]);
-            key.cell[dimension] = upper ? high[dimension] : low[dimension];
+            const unsigned side = corner >> dimension & 1U;
+            repeated = repeated || (side == 1 && near[dimension][1] == near[dimension][0]);
+            cell[dimension] = near[dimension][side];
         }
         if (repeated)
             continue;
+        key.SetCell(cell);
         const auto [first, last] = index_.equal_range(key);
         for (auto entry = first; entry != last; ++entry)
             if (IsSameWrittenObject(entry->second, rec, geometry))

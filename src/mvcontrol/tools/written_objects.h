@@ -24,21 +24,26 @@ public:
     using Place = std::array<double, 4>;
 
 private:
+    // Its hash is kept in it, since the table asks for it as it walks a bucket; that of the name is worked out
+    // once for all the cells that a look-up visits.
     struct Key {
+        Place cell;
         ObjectKind type;
         ObjectName name;
-        Place cell;
+        std::size_t nameHash;
+        std::size_t hash;
 
         bool operator==(const Key&) const = default;
+        void SetCell(const Place& cell);
     };
     struct KeyHash {
-        std::size_t operator()(const Key& key) const noexcept;
+        std::size_t operator()(const Key& key) const noexcept { return key.hash; }
     };
 
+    static Key NamedKey(const TObjectRec& rec);
     Key CellOf(const TObjectRec& rec, const Place& place) const;
     bool IsSameWrittenObject(Handle written, const TObjectRec& rec, const Pline& geometry);
 
-    double reach_;
     double cellSize_;
     std::unordered_multimap<Key, Handle, KeyHash> index_;
     Pline readBack_;
