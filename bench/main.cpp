@@ -1,6 +1,7 @@
 // Times the real host on the sample, from the start of its process to its exit.
 #include "platform/paths.h"
 #include "platform/system.h"
+#include "samples/drawing_file.h"
 #include "samples/walkthrough.h"
 #include "sdk/status.h"
 
@@ -8,8 +9,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <numbers>
 #include <vector>
 
 #include <fcntl.h>
@@ -145,6 +148,65 @@ void PrintFigures(const std::string& folder)
     }
 }
 
+// Duplicate removal among unnamed points along a line, at each of many bearings, one of them the slant along which
+// the look-up once measured nothing; the figure is that of the slowest bearing. The second drawing repeats every
+// other point of the first and puts the rest halfway between two.
+namespace bearings {
+
+constexpr int kSmallPoints = 800;
+constexpr int kLargePoints = 8'000;
+constexpr int kBearings = 17;
+
+double Bearing(int number)
+{
+    return number == 0 ? std::atan2(std::numbers::phi, -1) : number * std::numbers::pi / kBearings;
+}
+
+samples::Sample Write(const std::string& folder, int points, int bearing)
+{
+    const samples::Sample sample{fmt::format("{}bearings{}-{}", folder, points, bearing)};
+    const auto at = [&](double along) {
+        return samples::Position{485'000 + along * std::sin(Bearing(bearing)),
+                                 4'420'000 + along * std::cos(Bearing(bearing))};
+    };
+    samples::DrawingFile older;
+    samples::DrawingFile newer;
+    for (int point = 0; point < points; ++point) {
+        older.objects.push_back({"PKN", at(point)});
+        newer.objects.push_back({"PKN", at(point + (point % 2 == 0 ? 0 : 0.5))});
+    }
+    older.Write(sample.Sheets() + "/1.MVZ");
+    newer.Write(sample.Sheets() + "/2.MVZ");
+    std::filesystem::last_write_time(sample.Sheets() + "/1.MVZ",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    return sample;
+}
+
+Cost Slowest(const std::string& folder, int points)
+{
+    Cost slowest{0, 0};
+    for (int bearing = 0; bearing < kBearings; ++bearing) {
+        const samples::Sample sample = Write(folder, points, bearing);
+        const Figure figure{"", 0, "", walkthrough::RemoveDuplicates(sample) + "dump list\n",
+                            fmt::format("Çıkarılan obje sayısı\t{}", points / 2)};
+        const Cost cost = Measure(sample, figure);
+        slowest = {std::max(slowest.seconds, cost.seconds), std::max(slowest.megabytes, cost.megabytes)};
+        std::filesystem::remove_all(sample.folder);
+    }
+    return slowest;
+}
+
+void PrintFigure(const std::string& folder)
+{
+    const Cost tenth = Slowest(folder, kSmallPoints);
+    const Cost full = Slowest(folder, kLargePoints);
+    fmt::print("{:<40}{:>8.2f} s{:>5} MB{:>8.2f} s{:>5} MB{:>7.1f}x{:>6} s\n",
+               fmt::format("Duplicates, {0} + {0} points on a line", kLargePoints), tenth.seconds, tenth.megabytes,
+               full.seconds, full.megabytes, full.seconds / tenth.seconds, 1);
+}
+
+} // namespace bearings
+
 } // namespace
 } // namespace mv
 
@@ -154,7 +216,10 @@ int main()
     setenv("XDG_CONFIG_HOME", (folder.Path() + "config").c_str(), true);
     setenv("TMPDIR", folder.Path().c_str(), true);
 
-    const mv::Status status = mv::Guard([&] { mv::PrintFigures(folder.Path()); });
+    const mv::Status status = mv::Guard([&] {
+        mv::PrintFigures(folder.Path());
+        mv::bearings::PrintFigure(folder.Path());
+    });
     std::filesystem::remove_all(folder.Path());
     if (!status.Ok())
         fmt::print(stderr, "mvbench: {}\n", status.Message());

@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "tests/support/sandbox.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace mv::test {
@@ -197,6 +198,52 @@ TEST(Commands, ADamagedMetadataFileGivesZeros)
     const HostRun run = Check(Start(1) + kDumpResult);
     EXPECT_THAT(run.Of("message"), Contains(HasSubstr("(satır 2)")));
     EXPECT_THAT(run.Of("row"), Contains("0\tToplam Ortak Katılım Alanı\t0.00\t600.00\t-600.00000"));
+}
+
+TEST(Commands, MetadataThatIsNotWellFormedReadsAsEmptyAfterOneWarning)
+{
+    Project zoning = Zoning();
+    zoning.drawing.items = {
+        {"P_MAP_PROJ", "<RolvexManager><_Metadata>\n<_ISLEM_ID>41</_ISLEM_ID></RolvexManager>"}};
+    Project consolidation = Consolidation();
+    consolidation.drawing.items = {{"P_MAP_PROJ", "<RolvexManager><_Metadata><_PARSEL>101/1</_PARSEL>"}};
+    const struct {
+        const Project& project;
+        std::string script;
+        std::string line;
+        std::string firstRow;
+    } cases[] = {{zoning, Start(1), "satır 2", "0\tToplam Kadastro Parsel Alanı\t3600.00\t3600.00\t0.00000"},
+                 {consolidation, Start(2), "satır 1",
+                  "0\tToplam Kadastro Parsel Değer Sayısı (Dopal)\t0.00\t9477.00"
+                  "\t-9477.00000"}};
+    for (const auto& [project, script, line, firstRow] : cases) {
+        project.Write();
+        WriteReceived(kZoningTotals);
+        const HostRun run = Check(script + kDumpResult + "set cbTescileGonder on\nclick Tamam\n");
+        ASSERT_THAT(run.output, Not(IsEmpty()));
+        EXPECT_THAT(run.output[0], AllOf(StartsWith("message\t1\tProjenin metaverisi okunamadı; "),
+                                         HasSubstr("XML okunamadı: "), HasSubstr(line)));
+        EXPECT_THAT(run.Of("message"), SizeIs(1));
+        EXPECT_THAT(run.Of("row"), Contains(firstRow));
+        EXPECT_THAT(Select(kRecords), AllOf(Not(IsEmpty()), Each(StartsWith("0|"))));
+    }
+}
+
+// Its text reads as if it were the tolerance.
+std::string ZoningTotalsWithDonation(const char* donated)
+{
+    std::string totals = kZoningTotals;
+    const std::string element = "<TopBagis>50</TopBagis>";
+    return totals.replace(totals.find(element), element.size(), fmt::format("<TopBagis>{}</TopBagis>", donated));
+}
+
+TEST(Commands, TheRegisterBoxIsTickedOnlyWhenNoRowDiffers)
+{
+    Zoning().Write();
+    WriteReceived(ZoningTotalsWithDonation("50.000104"));
+    const HostRun run = Check(Start(1) + kDumpResult);
+    EXPECT_THAT(run.Of("row"), Contains("0\tToplam Bağış\t50.00\t50.00\t0.00010"));
+    EXPECT_THAT(run.Of("check"), ElementsAre("off\tenabled", "off\tdisabled"));
 }
 
 TEST(Commands, TheReportSaysWhatWasNotRegistered)

@@ -63,6 +63,25 @@ TEST_F(Forms, AStoppedScanCannotBeRegistered)
     EXPECT_THAT(Select("SELECT * FROM TESCIL"), testing::IsEmpty());
 }
 
+TEST_F(Forms, TheRowImagesAgreeWithTheRegisterBox)
+{
+    Zoning().Write();
+    std::string totals = kZoningTotals;
+    WriteReceived(totals.replace(totals.find("<TopBagis>50<"), 13, "<TopBagis>50.000104<"));
+    CreateModuleIni().WriteString("SelPrj_0", "MetaXml", InSandbox("METAVERI_Uyg.xml"));
+    const QImage differs = QIcon(":/MVCONTROL/ROW_DIFFERS").pixmap(16).toImage();
+    const auto look = [&](QWidget& form) {
+        const QTreeWidget& tree = *form.findChild<QTreeWidget*>("TL");
+        std::vector<std::string> differing;
+        for (int row = 0; row < tree.topLevelItemCount(); ++row)
+            if (tree.topLevelItem(row)->icon(0).pixmap(16).toImage() == differs)
+                differing.push_back(tree.topLevelItem(row)->text(0).toStdString());
+        EXPECT_THAT(differing, ElementsAre("Toplam Bağış"));
+        EXPECT_FALSE(form.findChild<QCheckBox*>("cbTescileGonder")->isChecked());
+    };
+    Run([&] { RunImarCheck(dmMap); }, {Pass, look});
+}
+
 TEST_F(Forms, AScanKeepsOnlyItsOwnFilesMetadata)
 {
     TMvProjectIterator iterator;

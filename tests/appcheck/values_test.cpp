@@ -109,11 +109,16 @@ TEST(Comparison, TheToleranceDecides)
         return CompareValues(TToplulastirmaUygulamaKontrol{.TopBlokDeger = received}.Published(),
                              TToplulastirmaUygulamaKontrol{}.Published());
     };
-    EXPECT_EQ(compare(0.00009)[2].image, RowImage::Matches);
-    EXPECT_EQ(compare(0.0001)[2].image, RowImage::Differs);
-    EXPECT_TRUE(AllDifferencesZero(compare(0.0001)));
-    EXPECT_FALSE(AllDifferencesZero(compare(-0.00011)));
-    EXPECT_FALSE(AllDifferencesZero(compare(1e300)));
+    // Both 0.0001 and 0.000104 read "0.00010".
+    for (const auto& [received, image] : {std::pair{0.00009, RowImage::Matches},
+                                          {0.0001, RowImage::Matches},
+                                          {0.000104, RowImage::Differs},
+                                          {-0.00011, RowImage::Differs},
+                                          {1e300, RowImage::Differs}}) {
+        const ResultRows rows = compare(received);
+        EXPECT_EQ(rows[2].image, image) << received;
+        EXPECT_EQ(AllDifferencesZero(rows), image == RowImage::Matches) << received;
+    }
 }
 
 TEST(Metadata, IsReadAlongOnePathOnly)
@@ -123,8 +128,14 @@ TEST(Metadata, IsReadAlongOnePathOnly)
     const WideString xml = u"<RolvexManager>" + metadata + u"</RolvexManager>";
     EXPECT_EQ(GetIslemId(xml), 2041);
     EXPECT_THAT(GetParselList(xml), ElementsAre("1/1", "1/2", "1/3", "a+\"b\"", "ş"));
+    EXPECT_EQ(MetadataFault(xml), std::nullopt);
     for (const WideString& other : {WideString(), u"<Other>" + xml + u"</Other>", WideString(u"<RolvexManager/>")})
         EXPECT_EQ(GetIslemId(other), 0);
+
+    const WideString damaged = xml.substr(0, xml.size() - 1);
+    EXPECT_EQ(GetIslemId(damaged), 0);
+    EXPECT_THAT(GetParselList(damaged), testing::IsEmpty());
+    EXPECT_THAT(MetadataFault(damaged), Optional(HasSubstr("XML okunamadı")));
 }
 
 TEST(KeyFilter, FoldsCaseAsTheLocaleDoes)

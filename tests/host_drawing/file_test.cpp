@@ -302,7 +302,10 @@ TEST(DrawingFile, ANewDrawingKeepsTheOldFileAsABackup)
 {
     const std::string path = WriteParcels();
     const std::string before = ReadFile(path);
-    Drawing::Create(path).Save();
+    Drawing drawing = Drawing::Create(path);
+    EXPECT_EQ(ReadFile(path), before) << "nothing is written before the drawing is saved";
+    EXPECT_THAT(FilesBeside(path), UnorderedElementsAre("a.mvz"));
+    drawing.Save();
     EXPECT_EQ(Drawing::Open(path).Count(), 0);
     EXPECT_EQ(ReadFile(InSandbox("proje/a.BAK")), before);
     EXPECT_THAT(FilesBeside(path), UnorderedElementsAre("a.mvz", "a.BAK"));

@@ -3,10 +3,17 @@
 #include "mvcontrol/frame/drawing.h"
 #include "mvcontrol/tools/source_file.h"
 #include "platform/paths.h"
+#include "platform/qt_text.h"
+
+#include <QProcess>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 namespace mv::test {
 namespace {
@@ -189,15 +196,110 @@ private:
     void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
-TEST(Duplicates, DoNotReportWhatAFullDiskLost)
+// Every file and folder beside the target, with the size and a hash of each file; the settings and the temporary
+// files apart.
+std::map<std::string, std::string> Beside()
+{
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::directory_iterator(InSandbox()))
+        if (const std::string name = entry.path().filename(); name != "config" && name != "tmp") {
+            const std::string content = entry.is_regular_file() ? platform::ReadFile(entry.path().native()) : "";
+            entries[name] = entry.is_regular_file()
+                                ? fmt::format("{} bytes, {:x}", content.size(), std::hash<std::string>()(content))
+                                : "folder";
+        }
+    return entries;
+}
+
+// A run that does not finish is tried with no file of the new name, and with one that has a backup of its own.
+void ExpectTargetAsItWas(const std::function<void()>& failingRun)
+{
+    fs::remove(InSandbox("Temiz.MVZ"));
+    for (const bool earlier : {false, true}) {
+        if (earlier) {
+            Write("Temiz.MVZ", {{Point("earlier", 0, 0)}});
+            platform::WriteFile(InSandbox("Temiz.BAK"), "the backup of another run");
+        }
+        const auto before = Beside();
+        failingRun();
+        EXPECT_EQ(Beside(), before) << earlier;
+    }
+}
+
+TEST(Duplicates, ThatFailLeaveTheTargetAsItWas)
+{
+    for (int sheet = 0; sheet < 30; ++sheet)
+        Write(fmt::format("in/{:02}.MVZ", sheet), {{Point(std::to_string(sheet), sheet, 0)}});
+    const std::string sheet = InSandbox("in/15.MVZ");
+    const auto age = fs::last_write_time(sheet);
+    platform::WriteFile(sheet, platform::ReadFile(sheet).substr(0, 5000));
+    fs::last_write_time(sheet, age);
+    ExpectTargetAsItWas([] { ExpectOnlyError(Removal("Temiz.MVZ"), "in/15.MVZ"); });
+
+    // Once it finishes, the earlier file is the backup, and the backup before it makes way.
+    fs::remove(sheet);
+    EXPECT_THAT(Remove("Temiz.MVZ"), ElementsAre(29, 29, 0, 29));
+    EXPECT_THAT(Contents(Saved("Temiz.BAK")), ElementsAre("PKN earlier 0,0"));
+    EXPECT_EQ(platform::ReadFile(InSandbox("Temiz.BAK1")), "the backup of another run");
+    EXPECT_EQ(Saved("Temiz.MVZ").Count(), 29);
+}
+
+TEST(Duplicates, ThatFillTheDiskLeaveTheTargetAsItWasAndReportNothing)
 {
     DrawingFile large;
     for (int i = 0; i < 20'000; ++i)
         large.objects.push_back(Point("", i, 0));
     Write("in/1.MVZ", large);
-    const SmallDisk disk(400'000);
-    ExpectOnlyError(Removal("Temiz.MVZ"), "Temiz.MVZ");
-    EXPECT_EQ(Saved("Temiz.MVZ").Count(), 0);
+    ExpectTargetAsItWas([] {
+        const SmallDisk disk(400'000);
+        ExpectOnlyError(Removal("Temiz.MVZ"), "Temiz.MVZ");
+    });
+}
+
+// The processor time that a process has used, in clock ticks: fields 14 and 15 of its status, counting from 1.
+long ProcessorTicks(qint64 process)
+{
+    std::ifstream status(fmt::format("/proc/{}/stat", process));
+    std::string line;
+    std::getline(status, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2)); // from field 3, after the name
+    std::string field;
+    long ticks = 0;
+    for (int number = 3; number <= 15 && fields >> field; ++number)
+        if (number >= 14)
+            ticks += std::stol(field);
+    return ticks;
+}
+
+// Stopped by force part-way: after half a second of processor time, of some three that the run would take.
+TEST(Duplicates, ThatAreKilledLeaveTheTargetAsItWas)
+{
+    DrawingFile sheet;
+    for (int i = 0; i < 100'000; ++i)
+        sheet.objects.push_back(Point(std::to_string(i), i * 0.01, 0));
+    Write("in/0.MVZ", sheet);
+    for (int copy = 1; copy < 8; ++copy) {
+        const std::string name = fmt::format("in/{}.MVZ", copy);
+        fs::copy_file(InSandbox("in/0.MVZ"), InSandbox(name));
+        fs::last_write_time(InSandbox(name),
+                            fs::last_write_time(InSandbox("in/0.MVZ")) + std::chrono::hours(copy));
+    }
+
+    ExpectTargetAsItWas([] {
+        QProcess host;
+        host.setWorkingDirectory(ToQt(InSandbox()));
+        host.start(ToQt(InInstallation("mvhost")), {"--script", "-"});
+        const std::string script = Removal("Temiz.MVZ") + "dump list\n";
+        host.write(script.data(), std::ssize(script));
+        host.closeWriteChannel();
+        ASSERT_TRUE(host.waitForStarted());
+        while (host.state() == QProcess::Running && ProcessorTicks(host.processId()) < sysconf(_SC_CLK_TCK) / 2)
+            host.waitForFinished(10);
+        host.kill();
+        host.waitForFinished();
+        EXPECT_EQ(host.exitStatus(), QProcess::CrashExit);
+        EXPECT_THAT(host.readAllStandardOutput().toStdString(), Not(HasSubstr("Toplam")));
+    });
 }
 
 using SourceLayers = ModuleTest;

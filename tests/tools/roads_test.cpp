@@ -112,12 +112,32 @@ TEST_F(SlopeCheck, TakesItsLimitAndLayersFromTheDialog)
                 ElementsAre("DİK 0,1 6.25,1", "EĞİM 8.000 3.125,3"));
 }
 
+// Heights are single precision: at 1,100 m one step of it is 2^-13 m. Between two level patches of terrain, the
+// road falls short of 12.5 m by so much that the limit of 8 % allows a rise of 1 m and half a step.
+TEST_F(SlopeCheck, AllowsOneRoundingStepOfTheHeightsAndNoMore)
+{
+    constexpr double kStep = 0x1p-13;
+    constexpr double kGap = 12.5 - 6.25 * kStep;
+    for (const int steps : {0, 1}) {
+        const double end = 1101 + steps * kStep;
+        DrawingFile drawing{{Triangle("UCGEN", At(-3, -3, 1100), At(1, -3, 1100), At(1, 3, 1100)),
+                             Triangle("UCGEN", At(1 + kGap, -3, end), At(1 + kGap, 3, end), At(5 + kGap, 3, end)),
+                             Road({At(0, 0), At(2 + kGap, 0)})}};
+        const Lines marks = Run(drawing, "command 5\nclick Tamam");
+        if (steps == 0)
+            EXPECT_THAT(marks, IsEmpty());
+        else
+            EXPECT_THAT(marks, ElementsAre("SORUNLU_YOL 1,0 13.499,0", StartsWith("SORUNLU_YOLTEXT 8.001 ")));
+    }
+}
+
 // The roads rise by 7 %, high up on a plane and low down across a hillside, and all but hit a triangle's corner.
+// Northward the ground rises by 9 % and 28 %, and there a road that all but hits the corners is marked.
 TEST_F(SlopeCheck, RaisesNoFalseAlarmNearCorners)
 {
     const struct {
         double height, crossSlope, missStep;
-    } cases[] = {{1100, 0, 1e-5}, {5, 0.3, 1e-6}};
+    } cases[] = {{1100, 0.06, 1e-5}, {5, 0.3, 1e-6}};
     for (const auto& place : cases) {
         DrawingFile drawing = Terrain(4, 4, [&](double east, double north) {
             return place.height + 0.07 * (0.8 * east + 0.6 * north) +
@@ -126,6 +146,12 @@ TEST_F(SlopeCheck, RaisesNoFalseAlarmNearCorners)
         for (int i = -300; i <= 300; ++i)
             drawing.objects.push_back(Road({At(4 + i * place.missStep, 8), At(36 + i * place.missStep, 32)}));
         EXPECT_THAT(Run(drawing, "command 5\nclick Tamam"), IsEmpty()) << place.height;
+
+        drawing.objects.push_back(Road({At(10 + place.missStep, 1), At(10 + place.missStep, 39)}));
+        EXPECT_THAT(Run(drawing, "command 5\nclick Tamam"),
+                    AllOf(Contains(StartsWith("SORUNLU_YOL 10,")),
+                          Each(AnyOf(StartsWith("SORUNLU_YOL 10,"), StartsWith("SORUNLU_YOLTEXT ")))))
+            << place.height;
     }
 }
 

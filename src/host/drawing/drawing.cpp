@@ -1,5 +1,6 @@
 #include "host/drawing/drawing.h"
 
+#include "host/drawing/file/safe_file.h"
 #include "host/drawing/file/storage.h"
 #include "platform/paths.h"
 
@@ -33,8 +34,16 @@ try {
 
 Drawing Drawing::Create(std::string_view path)
 {
+    if (path.empty())
+        throw Error("Çizimin dosya adı yok.");
     Drawing drawing;
-    drawing.Write(path, true);
+    try {
+        drawing.path_ = platform::ExpandFileName(path);
+        const Replacement trial(drawing.path_);
+    } catch (const std::exception& failure) {
+        throw Error(fmt::format("{} kaydedilemedi: {}", path, failure.what()));
+    }
+    drawing.replacesOtherFile_ = true;
     return drawing;
 }
 
@@ -54,9 +63,11 @@ void Drawing::Write(std::string_view path, bool keepBackup)
         throw Error("Çizimin dosya adı yok.");
     try {
         std::string fullPath = platform::ExpandFileName(path);
-        *stored_ = WriteDrawing(*this, *stored_, fullPath, keepBackup);
+        *stored_ =
+            WriteDrawing(*this, *stored_, fullPath, keepBackup || (replacesOtherFile_ && fullPath == path_));
         path_ = std::move(fullPath);
         modified_ = false;
+        replacesOtherFile_ = false;
     } catch (const std::exception& failure) {
         throw Error(fmt::format("{} kaydedilemedi: {}", path, failure.what()));
     }

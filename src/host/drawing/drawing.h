@@ -40,12 +40,13 @@ public:
 
     // All four throw an Error that names the file, and then leave the drawing and the file as they were.
     static Drawing Open(std::string_view path);
-    // An empty drawing, saved. A file that was there is kept as .BAK.
+    // An empty drawing that is to be saved there. Nothing is written before it is saved, and then a file that was
+    // there is kept as .BAK; a path that could not be saved to is refused at once.
     static Drawing Create(std::string_view path);
     void Save();
     void SaveAs(std::string_view path);
 
-    // Absolute; empty when the drawing has no file.
+    // Absolute; empty when the drawing has no file and is to have none yet.
     const std::string& Path() const { return path_; }
     bool Modified() const { return modified_; }
 
@@ -95,6 +96,7 @@ private:
     std::string path_;
     std::unique_ptr<StoredDrawing> stored_;
     bool modified_ = false;
+    bool replacesOtherFile_ = false; // until it is first saved
 
     std::deque<Object> objects_;
     LayerTable layers_;

@@ -70,6 +70,9 @@ template <class ControlValues> void RunTotalsCheck(const TotalsCheck& check, aut
     if (!project)
         return;
     const auto values = Scan<ControlValues>(*project, needs...);
+    // Taken for absent, damage would go unseen.
+    if (const auto fault = values.MetadataFault())
+        UtilityMessageDlgLines(MessageKind::Warning, strings::kProjectMetadataUnreadable(), *fault);
     const TXMLObject computed = values.Computed().Published();
     RequireFinite(computed);
     if (!SaveComputedValues(computed))

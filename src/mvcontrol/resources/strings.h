@@ -188,6 +188,8 @@ inline constexpr TableText kMetadataFileFilter = "XML Dosyaları|*.XML";
 inline constexpr TableText kProjectFileMissing = "%s proje dosyası bulunamadı.";
 inline constexpr TableText kProjectScanFailed = "%s dosyası taranırken hata oluştu.";
 inline constexpr TableText kNamedItemFailed = "hata: %s";
+inline constexpr TableText kProjectMetadataUnreadable =
+    "Projenin metaverisi okunamadı; işlem numarası ve parsel listesi boş sayılacak.";
 inline constexpr TableText kValuesFileMissing = "Uygulama kontrol xml dosyası bulunamadı.";
 inline constexpr TableText kNotANumber = "'%s' geçerli bir sayı değil";
 inline constexpr TableText kTotalNotFinite = "%s hesaplanamıyor: parsel değerlerinden biri çok büyük.";

@@ -30,8 +30,11 @@ double Rise(const TGeoPointZ& p, const TGeoPointZ& q)
     return std::abs(double{q.Z} - p.Z);
 }
 
-// From the larger height to the next that single precision has: 0.12 mm at 1,100 m.
-double RoundingStep(const TGeoPointZ& p, const TGeoPointZ& q)
+// Break points keep their heights in single precision, so a rise may be off by one step of it: from the larger
+// height to the next that single precision has, 0.12 mm at 1,100 m. Near a triangle's corner two break points lie
+// millimetres apart, and that step alone would make a steep slope of them. A rise is let through by one step
+// beyond the limit, and no more.
+double HeightRoundingAllowance(const TGeoPointZ& p, const TGeoPointZ& q)
 {
     const float height = std::max(std::abs(p.Z), std::abs(q.Z));
     return std::nextafter(height, std::numeric_limits<float>::infinity()) - height;
@@ -90,11 +93,10 @@ double ProfileAnalyzer::SegmentSlope(const TGeoPointZ& p, const TGeoPointZ& q)
     return run == 0 ? 0 : Rise(p, q) / run;
 }
 
-// Near a triangle's corner two break points are millimetres apart, and rounding alone makes a steep slope of that.
 bool ProfileAnalyzer::SlopeWithinLimit(const TGeoPointZ& p, const TGeoPointZ& q) const
 {
     return !params_.CheckSlope || SegmentSlope(p, q) <= params_.MaxSlope ||
-           Rise(p, q) - params_.MaxSlope * PointDistance(Plan(p), Plan(q)) <= RoundingStep(p, q);
+           Rise(p, q) - params_.MaxSlope * PointDistance(Plan(p), Plan(q)) <= HeightRoundingAllowance(p, q);
 }
 
 void ProfileAnalyzer::DrawProblemSegment(const TGeoPointZ& p, const TGeoPointZ& q)

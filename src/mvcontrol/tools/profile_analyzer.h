@@ -33,6 +33,7 @@ public:
 
     // Never negative, and 0 between two points on one spot.
     static double SegmentSlope(const TGeoPointZ& p, const TGeoPointZ& q);
+    // Also when the rise is beyond the limit by no more than the rounding of the heights.
     bool SlopeWithinLimit(const TGeoPointZ& p, const TGeoPointZ& q) const;
 
 private:

@@ -20,11 +20,12 @@ void SaveDrawing()
     Ask(MorvatApi(), &IMorvat::RunHostCommand, kSaveCommand);
 }
 
-// Saving at once shows a target that cannot be written before the work is done.
+// The host refuses a target that could not be written before the work begins. It writes nothing before the
+// drawing is saved at the end, so that a run that does not finish, however it ends, leaves the file of that name
+// as it was, or no file where there was none.
 void OpenTarget(const ShortText& newFile)
 {
     Check(MorvatApi().NewDrawingFile(DrawingKind::Standard, newFile.Wide()));
-    SaveDrawing();
 }
 
 } // namespace

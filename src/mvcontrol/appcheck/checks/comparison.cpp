@@ -1,11 +1,17 @@
 #include "mvcontrol/appcheck/checks/comparison.h"
 
-#include "mvcontrol/lib/numbers.h"
 #include "mvcontrol/lib/tolerance.h"
 
 namespace mv {
 
 namespace {
+
+// A difference that is not above the tolerance counts as none. Its text has fewer decimals than it, so the text
+// is never read back to judge it.
+RowImage Judged(double difference)
+{
+    return IsAboveEpsilon(difference) ? RowImage::Differs : RowImage::Matches;
+}
 
 ResultRow Compare(const PublishedValue& received, const PublishedValue& computed)
 {
@@ -13,7 +19,7 @@ ResultRow Compare(const PublishedValue& received, const PublishedValue& computed
     const auto text = isRatio ? GeneralNumberText : TotalText;
     const double gelen = isRatio ? RoundRatio(received.value) : received.value;
     const double hesap = isRatio ? RoundRatio(computed.value) : computed.value;
-    return {{computed.caption(), text(gelen), text(hesap), DifferenceText(gelen - hesap)}, ImageOf(gelen - hesap)};
+    return {{computed.caption(), text(gelen), text(hesap), DifferenceText(gelen - hesap)}, Judged(gelen - hesap)};
 }
 
 } // namespace
@@ -27,8 +33,7 @@ ResultRows CompareValues(const TXMLObject& received, const TXMLObject& computed)
 
 bool AllDifferencesZero(const ResultRows& rows)
 {
-    return std::ranges::none_of(
-        rows, [](const ResultRow& row) { return IsAboveEpsilon(StrToFloatTr(row.cells[comparison::clFark])); });
+    return std::ranges::all_of(rows, [](const ResultRow& row) { return row.image == RowImage::Matches; });
 }
 
 } // namespace mv

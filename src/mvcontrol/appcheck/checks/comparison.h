@@ -15,7 +15,7 @@ enum Column { clType, clGelen, clHesap, clFark };
 // Both have the same properties.
 ResultRows CompareValues(const TXMLObject& received, const TXMLObject& computed);
 
-// Judges the differences as the user reads them.
+// Whether every row bears the image of a match, so that the register box and the images always agree.
 bool AllDifferencesZero(const ResultRows& rows);
 
 } // namespace mv

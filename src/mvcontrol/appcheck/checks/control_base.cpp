@@ -31,6 +31,11 @@ Registrar TAppControlFuncBase::NewRegistrar() const
     return {registration_, GetMDBFileName(projectPath_), GetIslemId(ProjectMetadataXml())};
 }
 
+std::optional<std::string> TAppControlFuncBase::MetadataFault() const
+{
+    return mv::MetadataFault(ProjectMetadataXml());
+}
+
 void TAppControlFuncBase::ScanParcels(const TParcelEvent& onParcel)
 {
     Scan(Concat(kActiveParcelLayer, "+", kPassiveParcelLayer), [&](const ScannedObject& object) {

@@ -36,6 +36,8 @@ public:
 
     // False when a scan failed or was stopped, so that parcels may be missing.
     bool ScansComplete() const { return scansComplete_; }
+    // Why the project's metadata, which then reads as empty, could not be read.
+    std::optional<std::string> MetadataFault() const;
 
     Registrar NewRegistrar() const;
 

@@ -2,6 +2,7 @@
 
 #include "mvcontrol/lib/numbers.h"
 #include "mvcontrol/lib/xml_helpers.h"
+#include "sdk/status.h"
 
 namespace mv {
 
@@ -34,14 +35,33 @@ std::string TakePlain(std::string_view& list)
     return item;
 }
 
+struct ParsedMetadata {
+    std::optional<platform::XmlDocument> document;
+    std::optional<std::string> fault;
+};
+
+ParsedMetadata Parse(WideView projectMetadataXml)
+{
+    if (projectMetadataXml.empty())
+        return {};
+    try {
+        return {LoadXMLFromString(projectMetadataXml), std::nullopt};
+    } catch (const Error& failure) {
+        return {std::nullopt, failure.what()};
+    }
+}
+
 } // namespace
 
 WideString GetMetadataValue(WideView projectMetadataXml, WideView key)
 {
-    if (projectMetadataXml.empty())
-        return {};
-    const auto root = GetRootElementNamed(LoadXMLFromString(projectMetadataXml), u"RolvexManager");
+    const auto root = GetRootElementNamed(Parse(projectMetadataXml).document, u"RolvexManager");
     return GetChildText(FindChildElement(root, u"_Metadata"), key, {});
+}
+
+std::optional<std::string> MetadataFault(WideView projectMetadataXml)
+{
+    return Parse(projectMetadataXml).fault;
 }
 
 std::int32_t GetIslemId(WideView projectMetadataXml)
