@@ -4,11 +4,14 @@
 #include "tests/support/sandbox.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
 #include <gdal_priv.h>
 #include <gdal_utils.h>
 #include <gmock/gmock.h>
 #include <ogrsf_frmts.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -275,9 +278,71 @@ TEST(DrawingFile, AKillDuringSavingLeavesTheOldFileWhole)
     };
     EXPECT_EXIT(saveWithHalfTheRoom(), testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_TRUE(ReadFile(path) == before);
+    EXPECT_THAT(FilesBeside(path), UnorderedElementsAre("a.mvz", testing::StartsWith(".mvhost-")));
 
     drawing.Save();
     EXPECT_EQ(Drawing::Open(path).Count(), 5000);
+    EXPECT_THAT(FilesBeside(path), ElementsAre("a.mvz")) << "the killed save's draft is gone";
+}
+
+std::string ThisMachine()
+{
+    char name[256]{};
+    gethostname(name, sizeof name - 1);
+    return name;
+}
+
+pid_t EndedProcess()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(DrawingFile, OpeningOrSavingRemovesTheDraftsOfEndedSavesAndNothingElse)
+{
+    const std::string path = WriteParcels();
+    const std::string folder = fs::path(path).parent_path();
+    const std::string ended = std::to_string(EndedProcess());
+    int drafts = 0;
+    const auto draft = [&](const std::string& pid, const std::string& machine, std::vector<std::string> files) {
+        const std::string name = fmt::format(".mvhost-{}@{}-aB3dE{}", pid, machine, drafts++);
+        fs::create_directory(folder + "/" + name);
+        for (const std::string& file : files)
+            WriteFile(folder + "/" + name + "/" + file, "taslak");
+        return name;
+    };
+    const std::string kept[] = {
+        draft(std::to_string(getpid()), ThisMachine(), {"draft.gpkg"}),
+        draft(ended, "başka-makine", {"draft.gpkg"}),
+        draft(ended, ThisMachine(), {"draft.gpkg", "notlar.txt"}),
+        ".mvhost-Xy12Zq",
+        ".mvhost-notlar",
+        "notlar.txt",
+    };
+    fs::create_directory(folder + "/.mvhost-Xy12Zq");
+    WriteFile(folder + "/.mvhost-notlar", "");
+    WriteFile(folder + "/notlar.txt", "");
+    const std::vector<std::string> before = FilesBeside(path);
+
+    const std::string killed = draft(ended, ThisMachine(), {"draft.gpkg", "draft.gpkg-journal"});
+    fs::create_directory_symlink(folder + "/" + kept[0],
+                                 folder + "/.mvhost-" + ended + "@" + ThisMachine() + "-link00");
+    WriteFile(folder + "/.mvhost-" + ended + "@" + ThisMachine() + "-file00", "");
+    const std::vector<std::string> others = FilesBeside(path);
+    Drawing drawing = Drawing::Open(path);
+    EXPECT_THAT(FilesBeside(path), testing::Not(testing::Contains(killed)));
+    EXPECT_EQ(FilesBeside(path).size(), others.size() - 1);
+    EXPECT_EQ(ReadFile(folder + "/" + kept[2] + "/notlar.txt"), "taslak");
+
+    const std::string empty = draft(ended, ThisMachine(), {});
+    drawing.Add(PointAt(0, 0));
+    drawing.Save();
+    EXPECT_THAT(FilesBeside(path), testing::Not(testing::Contains(empty)));
+    EXPECT_EQ(FilesBeside(path).size(), others.size() - 1);
+    EXPECT_THAT(FilesBeside(path), testing::IsSupersetOf(before));
 }
 
 TEST(DrawingFile, SavingRespectsWhatElseHappenedToTheFile)

@@ -179,7 +179,9 @@ private:
 
 Drawing ReadDrawing(const std::string& path)
 {
-    return DrawingReader(path).Read();
+    Drawing drawing = DrawingReader(path).Read();
+    RemoveAbandonedDraftsBeside(path);
+    return drawing;
 }
 
 } // namespace mv::host

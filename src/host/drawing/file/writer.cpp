@@ -218,6 +218,7 @@ StoredDrawing WriteDrawing(const Drawing& drawing, const StoredDrawing& stored, 
                            bool keepBackup)
 {
     RequireNoPendingChanges(path);
+    RemoveAbandonedDraftsBeside(path);
     Replacement replacement(path);
     if (stored.file) {
         stored.file->CopyTo(replacement.Draft());
