@@ -95,13 +95,28 @@ std::optional<double> StoredNumber(std::string_view text)
     return failure == std::errc() && stop == end && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
+const std::string* Row::Mistyped(int column) const
+{
+    if (!mistyped_)
+        return nullptr;
+    const auto cells = mistyped_->find(column);
+    if (cells == mistyped_->end())
+        return nullptr;
+    const auto cell = cells->second.find(Id());
+    return cell == cells->second.end() ? nullptr : &cell->second;
+}
+
 std::string_view Row::Text(int column) const
 {
+    if (const std::string* stored = Mistyped(column))
+        return *stored;
     return Has(column) ? feature_.GetFieldAsString(column) : "";
 }
 
 std::optional<double> Row::Number(int column) const
 {
+    if (const std::string* stored = Mistyped(column))
+        return StoredNumber(*stored);
     if (!Has(column))
         return std::nullopt;
     if (!IsNumeric(feature_.GetFieldDefnRef(column)->GetType()))
@@ -162,6 +177,28 @@ void GeoPackage::OpenToRead(const fs::path& path)
         throw Error(kDamaged);
 }
 
+MistypedCells GeoPackage::MistypedCellsOf(OGRLayer& table)
+{
+    MistypedCells mistyped;
+    const OGRFeatureDefn& columns = *table.GetLayerDefn();
+    for (int column = 0; column < columns.GetFieldCount(); ++column) {
+        const OGRFieldType type = columns.GetFieldDefn(column)->GetType();
+        if (type == OFTString)
+            continue;
+        // GDAL reads numbers in a column of numbers as they are, but nothing in a column of dates or bytes.
+        const char* const stored = IsNumeric(type) ? "('text', 'blob')" : "('text', 'blob', 'integer', 'real')";
+        const std::string sql = fmt::format(
+            "SELECT CAST(rowid AS TEXT), CAST({0} AS TEXT) FROM {1} WHERE typeof({0}) IN {2}",
+            QuotedName(columns.GetFieldDefn(column)->GetNameRef()), QuotedName(table.GetName()), stored);
+        auto& cells = mistyped[column];
+        ForEachAnswer(sql, [&](const Row& answer) {
+            if (const auto id = StoredNumber(answer.Text(0)))
+                cells.emplace(static_cast<RowId>(*id), answer.Text(1));
+        });
+    }
+    return mistyped;
+}
+
 void GeoPackage::Verify() const
 {
     if (!listener_.failure)
@@ -180,12 +217,24 @@ void GeoPackage::Verify(OGRErr result) const
 
 std::string GeoPackage::Execute(const std::string& sql)
 {
+    std::optional<std::string> first;
+    ForEachAnswer(sql, [&](const Row& row) {
+        if (!first)
+            first = row.Text(0);
+    });
+    return first.value_or("");
+}
+
+void GeoPackage::ForEachAnswer(const std::string& sql, const std::function<void(const Row&)>& visit)
+{
     const auto release = [this](OGRLayer* rows) { dataset_->ReleaseResultSet(rows); };
     const std::unique_ptr<OGRLayer, decltype(release)> rows(dataset_->ExecuteSQL(sql.c_str(), nullptr, nullptr),
                                                             release);
-    const OGRFeatureUniquePtr first(rows ? rows->GetNextFeature() : nullptr);
+    if (rows)
+        for (const auto& feature : *rows)
+            if (feature->GetFieldCount() > 0)
+                visit(Row(*feature));
     Verify();
-    return first && first->GetFieldCount() > 0 ? std::string(Row(*first).Text(0)) : std::string();
 }
 
 void GeoPackage::Commit()

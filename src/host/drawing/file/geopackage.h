@@ -9,17 +9,26 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace mv::host {
 
-// A column is given by its index, -1 when the table lacks it. What is absent, NULL or does not convert is nothing.
+// The cells of a table that hold a value of another kind than their column declares, as they are stored: by
+// column index and row.
+using MistypedCells = std::unordered_map<int, std::unordered_map<RowId, std::string>>;
+
+// A column is given by its index, -1 when the table lacks it. A value reads as it is stored, whatever its column
+// declares; what is absent, NULL or does not convert is nothing.
 class Row {
 public:
-    explicit Row(OGRFeature& feature) : feature_(feature) {}
+    explicit Row(OGRFeature& feature, const MistypedCells* mistyped = nullptr)
+        : feature_(feature), mistyped_(mistyped)
+    {}
 
     RowId Id() const { return feature_.GetFID(); }
     const OGRGeometry* Geometry() const { return feature_.GetGeometryRef(); }
@@ -40,8 +49,11 @@ private:
     static constexpr double kLargestWhole = 0x1p53;
 
     bool Has(int column) const { return column >= 0 && feature_.IsFieldSetAndNotNull(column); }
+    // Null when GDAL reads the cell well.
+    const std::string* Mistyped(int column) const;
 
     OGRFeature& feature_;
+    const MistypedCells* mistyped_;
 };
 
 class GeoPackage {
@@ -57,6 +69,7 @@ public:
     void Verify(OGRErr result) const;
     // The first cell of the answer, if there is one.
     std::string Execute(const std::string& sql);
+    void ForEachAnswer(const std::string& sql, const std::function<void(const Row&)>& visit);
     // What was written counts only after this.
     void Commit();
 
@@ -66,10 +79,11 @@ public:
     // Adds the column, or widens one that could not hold such values.
     void RequireColumn(OGRLayer& table, const char* column, OGRFieldType type);
 
-    template <class Visit> void ForEachRow(OGRLayer& table, Visit visit) const
+    template <class Visit> void ForEachRow(OGRLayer& table, Visit visit)
     {
+        const MistypedCells mistyped = MistypedCellsOf(table);
         for (const auto& feature : table)
-            visit(Row(*feature));
+            visit(Row(*feature, &mistyped));
         Verify();
     }
 
@@ -83,6 +97,8 @@ private:
     };
 
     void OpenToRead(const std::filesystem::path& path);
+    // GDAL reads every cell as its column declares, and so a text in a column of numbers as 0.
+    MistypedCells MistypedCellsOf(OGRLayer& table);
     void Widen(OGRLayer& table, int column, OGRFieldType type);
 
     Listener listener_;
