@@ -76,7 +76,7 @@ TEST(DrawingFile, ReadsObjectsLayersAndItems)
     ASSERT_EQ(drawing.Count(), 5);
     const Object& parcel = drawing[0];
     EXPECT_EQ(std::tuple(parcel.layer, parcel.name, parcel.code, parcel.deedArea, parcel.link, parcel.IsClosed()),
-              std::tuple(1, ObjectName("101/Ş"), ObjectName("PARSEL"), 596, 7, true));
+              std::tuple(1, "101/Ş", ObjectName("PARSEL"), 596, 7, true));
     EXPECT_EQ(parcel.extent, (TDoubleRect{kNorth, kEast, kNorth + 30, kEast + 51}));
     EXPECT_TRUE(parcel.shape->PathCount() == 3 && parcel.shape->IsHole(1) && !parcel.shape->IsHole(2));
     EXPECT_TRUE(drawing[1].type == ObjectKind::Polyline && !drawing[1].IsClosed());
@@ -198,7 +198,7 @@ TEST(DrawingFile, ReadsEachValueAsItIsStoredWhateverItsColumnDeclares)
 
     const Drawing drawing = Drawing::Open(path);
     const auto facts = [&](const Object& o) {
-        return std::tuple(drawing.Layers()[o.layer].name, o.name.Utf8(), o.deedArea, o.link, o.type);
+        return std::tuple(drawing.Layers()[o.layer].name, o.name, o.deedArea, o.link, o.type);
     };
     ASSERT_EQ(drawing.Count(), 4);
     EXPECT_EQ(facts(drawing[0]), std::tuple("PARSEL", "101/0", 612.5, 7, ObjectKind::Polyline));

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace mv::host {
 
@@ -49,8 +51,11 @@ private:
     struct Body {
         SharedShape shape;
         std::shared_ptr<const Inscription> inscription;
+        std::string name;
     };
 
+    // Nothing when the ticket has run out.
+    std::optional<Body> FindBody(const TObjectRec& rec) const;
     Body BodyOf(const TObjectRec& rec) const;
 
     const Drawing& drawing_;

@@ -57,7 +57,7 @@ Object ObjectOf(const Row& row, const ObjectColumns& at)
 {
     const auto type = row.Whole<std::uint8_t>(at.type);
     Object object{.type = type ? ObjectKind{*type} : TypeOf(row.Geometry()),
-                  .name = row.Text(at.name),
+                  .name = std::string(row.Text(at.name)),
                   .code = row.Text(at.code),
                   .codeExtra = row.Text(at.codeExtra),
                   .lineStyle = row.Whole<std::int16_t>(at.lineStyle).value_or(0),
