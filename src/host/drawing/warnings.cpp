@@ -10,6 +10,20 @@ namespace mv::host {
 
 namespace {
 
+// The tolerances are lengths in metres, and in degrees 5 cm would be some kilometres.
+std::optional<std::string> OfCoordinates(const Drawing& drawing)
+{
+    const std::optional<CoordinateSystem>& system = drawing.System();
+    if (!system || (!system->geographic && system->metres))
+        return std::nullopt;
+    const std::string what = system->geographic
+                                 ? fmt::format("coğrafi ({}): koordinatları derece cinsinden", system->name)
+                                 : fmt::format("({}) metre cinsinden değil", system->name);
+    return fmt::format("{}: çizimin koordinat sistemi {}. Kontroller metre cinsinden projeksiyon koordinatları "
+                       "ister; bu çizimde sonuçları yanlış olur.",
+                       drawing.Path(), what);
+}
+
 std::optional<std::string> OfNames(const Drawing& drawing)
 {
     std::int64_t count = 0;
@@ -32,7 +46,7 @@ std::optional<std::string> OfNames(const Drawing& drawing)
 std::vector<std::string> WarningsAbout(const Drawing& drawing)
 {
     std::vector<std::string> warnings;
-    for (const std::optional<std::string>& warning : {OfNames(drawing)})
+    for (const std::optional<std::string>& warning : {OfCoordinates(drawing), OfNames(drawing)})
         if (warning)
             warnings.push_back(*warning);
     return warnings;

@@ -142,6 +142,7 @@ private:
         if (!objects || objects->GetGeomType() == wkbNone || IndexOf(*objects, column::kLayer) < 0)
             throw Error(
                 "Bu bir çizim dosyası değil: geometrisi ve \"layer\" sütunu olan bir \"objects\" tablosu yok.");
+        ReadSystem(*objects);
         const ObjectColumns at{*objects};
         file_.ForEachRow(*objects, [&](const Row& row) {
             try {
@@ -150,6 +151,21 @@ private:
                 throw Error(fmt::format("{} numaralı kayıt: {}", row.Id(), failure.what()));
             }
         });
+    }
+
+    // Of the numbers that a file can give, 0 and -1 stand for an undefined system, and are what GDAL writes when
+    // it is given none.
+    void ReadSystem(OGRLayer& objects)
+    {
+        const std::string number =
+            file_.Execute("SELECT srs_id FROM gpkg_geometry_columns WHERE lower(table_name) = lower(" +
+                          QuotedText(objects.GetName()) + ")");
+        const OGRSpatialReference* const system = objects.GetSpatialRef();
+        if (StoredNumber(number).value_or(0) <= 0 || !system)
+            return;
+        drawing_.system_ = {.name = system->GetName() ? system->GetName() : "",
+                            .geographic = system->IsGeographic() != 0,
+                            .metres = std::abs(system->GetLinearUnits() - 1) < 1e-9};
     }
 
     void ReadObject(const Row& row, const ObjectColumns& at)
