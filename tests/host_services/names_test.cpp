@@ -48,8 +48,7 @@ TEST(RecordNames, DifferWhereTheNamesDoAndGiveTheNameBack)
         const std::string bytes = host::RecordBytes(name, ObjectName::kCapacity);
         std::string shown;
         for (const char byte : bytes)
-            shown += encoding::FromAnsiChar(byte) == static_cast<unsigned char>(byte) &&
-                             (static_cast<unsigned char>(byte) & 0xE0) == 0x80
+            shown += encoding::kUnassigned.find(encoding::FromAnsiChar(byte)) != WideView::npos
                          ? "~"
                          : AnsiToUtf8(std::string(1, byte));
         EXPECT_EQ(shown, record) << name;
@@ -64,7 +63,9 @@ TEST(RecordNames, DifferWhereTheNamesDoAndGiveTheNameBack)
     EXPECT_NE(record("101/Ω"), record("101/ω"));
     EXPECT_NE(record("101/Ω"), record("101/?"));
     EXPECT_TRUE(SameAsciiText(record("ada/Ω").Bytes(), record("ADA/Ω").Bytes()));
-    EXPECT_EQ(host::FromRecord(std::string_view("?\x8D?")), "?\u008D?") << "what the host never writes";
+    EXPECT_EQ(host::FromRecord(std::string_view("?\x8D?")), "?\u200C?") << "what the host never writes";
+    for (int byte = 0; byte < 256; ++byte)
+        EXPECT_EQ(encoding::ToAnsiChar(encoding::FromAnsiChar(static_cast<char>(byte))), static_cast<char>(byte));
 }
 
 TEST_F(Names, ThatTheCodePageLacksAreWarnedOfAndKeptThroughTheirRecords)

@@ -13,14 +13,14 @@ constexpr char32_t kBase = 7;
 constexpr char32_t kLargest = 0x10FFFF;
 constexpr char kMark = '?';
 
-// The bytes of the code page that stand for no letter, which no text that fits the code page holds.
+// The bytes that the code page leaves unassigned, which no name that fits the code page holds.
 constexpr std::array<char, kBase> kDigits = [] {
+    static_assert(encoding::kUnassigned.size() == kBase);
     std::array<char, kBase> digits{};
-    std::size_t count = 0;
-    for (std::size_t byte = 0x80; byte < 0xA0; ++byte)
-        if (kCodePage[byte] == byte)
-            digits.at(count++) = static_cast<char>(byte);
-    return count == kBase ? digits : throw "the code page has another number of unassigned bytes";
+    for (std::size_t digit = 0; digit < kBase; ++digit)
+        digits[digit] =
+            static_cast<char>(std::ranges::find(kCodePage, encoding::kUnassigned[digit]) - kCodePage.begin());
+    return digits;
 }();
 
 std::optional<char32_t> DigitOf(char byte)
