@@ -95,27 +95,25 @@ std::optional<double> StoredNumber(std::string_view text)
     return failure == std::errc() && stop == end && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
-const std::string* Row::Mistyped(int column) const
+std::optional<std::string_view> Row::Mistyped(int column) const
 {
-    if (!mistyped_)
-        return nullptr;
-    const auto cells = mistyped_->find(column);
-    if (cells == mistyped_->end())
-        return nullptr;
-    const auto cell = cells->second.find(Id());
-    return cell == cells->second.end() ? nullptr : &cell->second;
+    const auto field = stored_ ? stored_->find(column) : StoredCells::const_iterator();
+    if (!stored_ || field == stored_->end())
+        return std::nullopt;
+    const std::string_view cell = feature_.GetFieldAsString(field->second);
+    return cell.starts_with('=') ? std::optional(cell.substr(1)) : std::nullopt;
 }
 
 std::string_view Row::Text(int column) const
 {
-    if (const std::string* stored = Mistyped(column))
+    if (const std::optional<std::string_view> stored = Mistyped(column))
         return *stored;
     return Has(column) ? feature_.GetFieldAsString(column) : "";
 }
 
 std::optional<double> Row::Number(int column) const
 {
-    if (const std::string* stored = Mistyped(column))
+    if (const std::optional<std::string_view> stored = Mistyped(column))
         return StoredNumber(*stored);
     if (!Has(column))
         return std::nullopt;
@@ -177,26 +175,50 @@ void GeoPackage::OpenToRead(const fs::path& path)
         throw Error(kDamaged);
 }
 
-MistypedCells GeoPackage::MistypedCellsOf(OGRLayer& table)
+// GDAL reads a cell as its column declares, and so a name in a column of numbers as 0. The answer to a query of
+// the table's own columns in their order, and of the storage of the others, has the same fields first.
+void GeoPackage::ForEachRow(OGRLayer& table, const std::function<void(const Row&)>& visit)
 {
-    MistypedCells mistyped;
     const OGRFeatureDefn& columns = *table.GetLayerDefn();
+    std::string own = QuotedName(table.GetFIDColumn());
+    if (table.GetGeomType() != wkbNone)
+        own += ", " + QuotedName(table.GetGeometryColumn());
+    std::string storage;
+    StoredCells stored;
     for (int column = 0; column < columns.GetFieldCount(); ++column) {
-        const OGRFieldType type = columns.GetFieldDefn(column)->GetType();
-        if (type == OFTString)
-            continue;
-        // GDAL reads numbers in a column of numbers as they are, but nothing in a column of dates or bytes.
-        const char* const stored = IsNumeric(type) ? "('text', 'blob')" : "('text', 'blob', 'integer', 'real')";
-        const std::string sql = fmt::format(
-            "SELECT CAST(rowid AS TEXT), CAST({0} AS TEXT) FROM {1} WHERE typeof({0}) IN {2}",
-            QuotedName(columns.GetFieldDefn(column)->GetNameRef()), QuotedName(table.GetName()), stored);
-        auto& cells = mistyped[column];
-        ForEachAnswer(sql, [&](const Row& answer) {
-            if (const auto id = StoredNumber(answer.Text(0)))
-                cells.emplace(static_cast<RowId>(*id), answer.Text(1));
-        });
+        const std::string name = QuotedName(columns.GetFieldDefn(column)->GetNameRef());
+        own += ", " + name;
+        // Numbers in a column of numbers GDAL reads as they are, but nothing in a column of dates or bytes. In a
+        // column of numbers, only a text or bytes compare as at least the empty text.
+        if (const OGRFieldType type = columns.GetFieldDefn(column)->GetType(); type != OFTString) {
+            storage += fmt::format(", CASE WHEN {0} {1} THEN '=' || CAST({0} AS TEXT) ELSE '' END", name,
+                                   IsNumeric(type) ? ">= ''" : "IS NOT NULL");
+            stored.emplace(column, columns.GetFieldCount() + static_cast<int>(stored.size()));
+        }
     }
-    return mistyped;
+    // A table that is not a GeoPackage's own may lack a column that names its rows.
+    if (std::string_view(table.GetFIDColumn()).empty())
+        stored.clear();
+    const Answer answer = stored.empty()
+                              ? Answer()
+                              : Ask(fmt::format("SELECT {}{} FROM {}", own, storage, QuotedName(table.GetName())));
+    const auto same = [&](const OGRFeatureDefn& fields) {
+        if (fields.GetFieldCount() != columns.GetFieldCount() + std::ssize(stored))
+            return false;
+        for (int column = 0; column < columns.GetFieldCount(); ++column)
+            if (std::string_view(fields.GetFieldDefn(column)->GetNameRef()) !=
+                columns.GetFieldDefn(column)->GetNameRef())
+                return false;
+        return true;
+    };
+    if (answer && same(*answer->GetLayerDefn())) {
+        for (const auto& feature : *answer)
+            visit(Row(*feature, &stored));
+    } else {
+        for (const auto& feature : table)
+            visit(Row(*feature));
+    }
+    Verify();
 }
 
 void GeoPackage::Verify() const
@@ -217,24 +239,18 @@ void GeoPackage::Verify(OGRErr result) const
 
 std::string GeoPackage::Execute(const std::string& sql)
 {
-    std::optional<std::string> first;
-    ForEachAnswer(sql, [&](const Row& row) {
-        if (!first)
-            first = row.Text(0);
-    });
-    return first.value_or("");
+    const Answer rows = Ask(sql);
+    const OGRFeatureUniquePtr first(rows ? rows->GetNextFeature() : nullptr);
+    Verify();
+    return first && first->GetFieldCount() > 0 ? std::string(Row(*first).Text(0)) : std::string();
 }
 
-void GeoPackage::ForEachAnswer(const std::string& sql, const std::function<void(const Row&)>& visit)
+GeoPackage::Answer GeoPackage::Ask(const std::string& sql)
 {
-    const auto release = [this](OGRLayer* rows) { dataset_->ReleaseResultSet(rows); };
-    const std::unique_ptr<OGRLayer, decltype(release)> rows(dataset_->ExecuteSQL(sql.c_str(), nullptr, nullptr),
-                                                            release);
-    if (rows)
-        for (const auto& feature : *rows)
-            if (feature->GetFieldCount() > 0)
-                visit(Row(*feature));
+    Answer rows(dataset_->ExecuteSQL(sql.c_str(), nullptr, nullptr),
+                [this](OGRLayer* answer) { dataset_->ReleaseResultSet(answer); });
     Verify();
+    return rows;
 }
 
 void GeoPackage::Commit()

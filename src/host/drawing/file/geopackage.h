@@ -18,17 +18,15 @@
 
 namespace mv::host {
 
-// The cells of a table that hold a value of another kind than their column declares, as they are stored: by
-// column index and row.
-using MistypedCells = std::unordered_map<int, std::unordered_map<RowId, std::string>>;
+// For the columns that GDAL reads as their declared type, the field of the answer that holds each cell as it is
+// stored when it is of another kind: "=" and its text, or nothing. By the column's index.
+using StoredCells = std::unordered_map<int, int>;
 
 // A column is given by its index, -1 when the table lacks it. A value reads as it is stored, whatever its column
 // declares; what is absent, NULL or does not convert is nothing.
 class Row {
 public:
-    explicit Row(OGRFeature& feature, const MistypedCells* mistyped = nullptr)
-        : feature_(feature), mistyped_(mistyped)
-    {}
+    explicit Row(OGRFeature& feature, const StoredCells* stored = nullptr) : feature_(feature), stored_(stored) {}
 
     RowId Id() const { return feature_.GetFID(); }
     const OGRGeometry* Geometry() const { return feature_.GetGeometryRef(); }
@@ -49,11 +47,11 @@ private:
     static constexpr double kLargestWhole = 0x1p53;
 
     bool Has(int column) const { return column >= 0 && feature_.IsFieldSetAndNotNull(column); }
-    // Null when GDAL reads the cell well.
-    const std::string* Mistyped(int column) const;
+    // Nothing when GDAL reads the cell well.
+    std::optional<std::string_view> Mistyped(int column) const;
 
     OGRFeature& feature_;
-    const MistypedCells* mistyped_;
+    const StoredCells* stored_;
 };
 
 class GeoPackage {
@@ -69,7 +67,6 @@ public:
     void Verify(OGRErr result) const;
     // The first cell of the answer, if there is one.
     std::string Execute(const std::string& sql);
-    void ForEachAnswer(const std::string& sql, const std::function<void(const Row&)>& visit);
     // What was written counts only after this.
     void Commit();
 
@@ -79,13 +76,8 @@ public:
     // Adds the column, or widens one that could not hold such values.
     void RequireColumn(OGRLayer& table, const char* column, OGRFieldType type);
 
-    template <class Visit> void ForEachRow(OGRLayer& table, Visit visit)
-    {
-        const MistypedCells mistyped = MistypedCellsOf(table);
-        for (const auto& feature : table)
-            visit(Row(*feature, &mistyped));
-        Verify();
-    }
+    // Each value as it is stored, whatever its column declares.
+    void ForEachRow(OGRLayer& table, const std::function<void(const Row&)>& visit);
 
 private:
     // While it lives, GDAL's first failure is kept here and its warnings are dropped.
@@ -97,8 +89,8 @@ private:
     };
 
     void OpenToRead(const std::filesystem::path& path);
-    // GDAL reads every cell as its column declares, and so a text in a column of numbers as 0.
-    MistypedCells MistypedCellsOf(OGRLayer& table);
+    using Answer = std::unique_ptr<OGRLayer, std::function<void(OGRLayer*)>>;
+    Answer Ask(const std::string& sql);
     void Widen(OGRLayer& table, int column, OGRFieldType type);
 
     Listener listener_;
