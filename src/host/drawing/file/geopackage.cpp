@@ -100,8 +100,9 @@ std::optional<std::string_view> Row::Mistyped(int column) const
     const auto field = stored_ ? stored_->find(column) : StoredCells::const_iterator();
     if (!stored_ || field == stored_->end())
         return std::nullopt;
-    const std::string_view cell = feature_.GetFieldAsString(field->second);
-    return cell.starts_with('=') ? std::optional(cell.substr(1)) : std::nullopt;
+    if (!feature_.IsFieldSetAndNotNull(field->second))
+        return std::nullopt;
+    return feature_.GetFieldAsString(field->second);
 }
 
 std::string_view Row::Text(int column) const
@@ -191,7 +192,7 @@ void GeoPackage::ForEachRow(OGRLayer& table, const std::function<void(const Row&
         // Numbers in a column of numbers GDAL reads as they are, but nothing in a column of dates or bytes. In a
         // column of numbers, only a text or bytes compare as at least the empty text.
         if (const OGRFieldType type = columns.GetFieldDefn(column)->GetType(); type != OFTString) {
-            storage += fmt::format(", CASE WHEN {0} {1} THEN '=' || CAST({0} AS TEXT) ELSE '' END", name,
+            storage += fmt::format(", CASE WHEN {0} {1} THEN CAST({0} AS TEXT) END", name,
                                    IsNumeric(type) ? ">= ''" : "IS NOT NULL");
             stored.emplace(column, columns.GetFieldCount() + static_cast<int>(stored.size()));
         }

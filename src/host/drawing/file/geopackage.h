@@ -18,8 +18,8 @@
 
 namespace mv::host {
 
-// For the columns that GDAL reads as their declared type, the field of the answer that holds each cell as it is
-// stored when it is of another kind: "=" and its text, or nothing. By the column's index.
+// For the columns that GDAL reads as their declared type, the field of the answer that holds the text of each cell
+// that is stored as another kind, and is NULL for the others. By the column's index.
 using StoredCells = std::unordered_map<int, int>;
 
 // A column is given by its index, -1 when the table lacks it. A value reads as it is stored, whatever its column
