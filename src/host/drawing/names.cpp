@@ -48,6 +48,8 @@ std::string StandIn(char32_t letter)
 
 bool FitsCodePage(std::string_view utf8)
 {
+    if (IsAscii(utf8))
+        return true;
     while (!utf8.empty())
         if (!ByteOf(encoding::Take(utf8)))
             return false;
@@ -70,6 +72,8 @@ std::string RecordBytes(std::string_view utf8, std::size_t room)
 
 std::string FromRecord(std::string_view bytes)
 {
+    if (IsAscii(bytes))
+        return std::string(bytes);
     std::string utf8;
     while (!bytes.empty()) {
         // A stand-in is only what the host would have written for a letter that the code page lacks.

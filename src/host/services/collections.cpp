@@ -97,7 +97,8 @@ private:
         keyed.reserve(handles_.size());
         for (const Handle handle : handles_) {
             const Object& object = host_.drawing[handle];
-            keyed.push_back({{AsciiUpper(RecordBytes(object.name, ObjectName::kCapacity)), object.layer}, handle});
+            keyed.push_back(
+                {{AsciiUpper(ToRecord<ObjectName::kCapacity>(object.name).Bytes()), object.layer}, handle});
         }
         std::ranges::stable_sort(keyed, {}, &Keyed::key);
         std::ranges::transform(keyed, handles_.begin(), &Keyed::handle);

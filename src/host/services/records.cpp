@@ -96,27 +96,28 @@ void Records::ForgetDrafts()
     draftStore_ = ++lastStore_;
 }
 
-std::optional<Records::Body> Records::FindBody(const TObjectRec& rec) const
+std::optional<Records::BodyRef> Records::FindBody(const TObjectRec& rec) const
 {
+    static const Body kNone;
+    const auto of = [](const auto& body) { return BodyRef{body.shape, body.inscription, body.name}; };
     const auto [store, index] = TicketOf(rec);
     if (store == 0)
-        return Body();
+        return of(kNone);
     if (store == draftStore_)
-        return index >= 0 && index < std::ssize(drafts_) ? std::optional(drafts_[index]) : std::nullopt;
+        return index >= 0 && index < std::ssize(drafts_) ? std::optional(of(drafts_[index])) : std::nullopt;
     if (loan_ && store == loan_->store_)
-        return Body{loan_->object_.shape, loan_->object_.inscription, loan_->object_.name};
+        return of(loan_->object_);
     if (store != drawingStore_ || index < 0 || index >= drawing_.Count())
         return std::nullopt;
-    const Object& object = drawing_[static_cast<Handle>(index)];
-    return Body{object.shape, object.inscription, object.name};
+    return of(drawing_[static_cast<Handle>(index)]);
 }
 
 Records::Body Records::BodyOf(const TObjectRec& rec) const
 {
-    std::optional<Body> body = FindBody(rec);
+    const std::optional<BodyRef> body = FindBody(rec);
     if (!body)
         throw Error("Obje kaydı artık geçerli değil.");
-    return std::move(*body);
+    return {body->shape, body->inscription, body->name};
 }
 
 SharedShape Records::ShapeOf(const TObjectRec& rec) const
@@ -131,8 +132,9 @@ Object Records::ObjectOf(const TObjectRec& rec, SharedShape shape) const
 {
     Object object = AttributesOf(rec);
     // A name that the record could not hold whole is the object's own as long as the record has not changed it.
-    if (const std::optional<Body> body = FindBody(rec);
-        body && object.type != ObjectKind::Triangle && rec.Name == ToRecord<ObjectName::kCapacity>(body->name))
+    if (const std::optional<BodyRef> body = FindBody(rec); body && object.type != ObjectKind::Triangle &&
+                                                           body->name != object.name &&
+                                                           rec.Name == ToRecord<ObjectName::kCapacity>(body->name))
         object.name = body->name;
     if (HasInscription(object.type))
         object.inscription = BodyOf(rec).inscription;

@@ -54,8 +54,15 @@ private:
         std::string name;
     };
 
+    // What a ticket leads to, good until the next change of the drafts or the drawing.
+    struct BodyRef {
+        const SharedShape& shape;
+        const std::shared_ptr<const Inscription>& inscription;
+        const std::string& name;
+    };
+
     // Nothing when the ticket has run out.
-    std::optional<Body> FindBody(const TObjectRec& rec) const;
+    std::optional<BodyRef> FindBody(const TObjectRec& rec) const;
     Body BodyOf(const TObjectRec& rec) const;
 
     const Drawing& drawing_;
