@@ -97,12 +97,10 @@ std::optional<double> StoredNumber(std::string_view text)
 
 std::optional<std::string_view> Row::Mistyped(int column) const
 {
-    const auto field = stored_ ? stored_->find(column) : StoredCells::const_iterator();
-    if (!stored_ || field == stored_->end())
+    const int field = stored_ && column >= 0 && column < std::ssize(*stored_) ? (*stored_)[column] : -1;
+    if (field < 0 || !feature_.IsFieldSetAndNotNull(field))
         return std::nullopt;
-    if (!feature_.IsFieldSetAndNotNull(field->second))
-        return std::nullopt;
-    return feature_.GetFieldAsString(field->second);
+    return feature_.GetFieldAsString(field);
 }
 
 std::string_view Row::Text(int column) const
@@ -185,7 +183,8 @@ void GeoPackage::ForEachRow(OGRLayer& table, const std::function<void(const Row&
     if (table.GetGeomType() != wkbNone)
         own += ", " + QuotedName(table.GetGeometryColumn());
     std::string storage;
-    StoredCells stored;
+    StoredCells stored(columns.GetFieldCount(), -1);
+    int storing = 0;
     for (int column = 0; column < columns.GetFieldCount(); ++column) {
         const std::string name = QuotedName(columns.GetFieldDefn(column)->GetNameRef());
         own += ", " + name;
@@ -194,17 +193,17 @@ void GeoPackage::ForEachRow(OGRLayer& table, const std::function<void(const Row&
         if (const OGRFieldType type = columns.GetFieldDefn(column)->GetType(); type != OFTString) {
             storage += fmt::format(", CASE WHEN {0} {1} THEN CAST({0} AS TEXT) END", name,
                                    IsNumeric(type) ? ">= ''" : "IS NOT NULL");
-            stored.emplace(column, columns.GetFieldCount() + static_cast<int>(stored.size()));
+            stored[column] = columns.GetFieldCount() + storing++;
         }
     }
     // A table that is not a GeoPackage's own may lack a column that names its rows.
     if (std::string_view(table.GetFIDColumn()).empty())
-        stored.clear();
-    const Answer answer = stored.empty()
+        storing = 0;
+    const Answer answer = storing == 0
                               ? Answer()
                               : Ask(fmt::format("SELECT {}{} FROM {}", own, storage, QuotedName(table.GetName())));
     const auto same = [&](const OGRFeatureDefn& fields) {
-        if (fields.GetFieldCount() != columns.GetFieldCount() + std::ssize(stored))
+        if (fields.GetFieldCount() != columns.GetFieldCount() + storing)
             return false;
         for (int column = 0; column < columns.GetFieldCount(); ++column)
             if (std::string_view(fields.GetFieldDefn(column)->GetNameRef()) !=

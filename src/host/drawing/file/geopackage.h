@@ -13,14 +13,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace mv::host {
 
-// For the columns that GDAL reads as their declared type, the field of the answer that holds the text of each cell
-// that is stored as another kind, and is NULL for the others. By the column's index.
-using StoredCells = std::unordered_map<int, int>;
+// For each column that GDAL reads as its declared type, the field of the answer that holds the text of each cell
+// that is stored as another kind, and is NULL for the others; -1 for the other columns. By the column's index.
+using StoredCells = std::vector<int>;
 
 // A column is given by its index, -1 when the table lacks it. A value reads as it is stored, whatever its column
 // declares; what is absent, NULL or does not convert is nothing.
