@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <numeric>
 
 namespace mv::host {
 
@@ -178,6 +179,14 @@ void GeoPackage::OpenToRead(const fs::path& path)
 // the table's own columns in their order, and of the storage of the others, has the same fields first.
 void GeoPackage::ForEachRow(OGRLayer& table, const std::function<void(const Row&)>& visit)
 {
+    std::vector<int> every(table.GetLayerDefn()->GetFieldCount());
+    std::iota(every.begin(), every.end(), 0);
+    ForEachRow(table, every, visit);
+}
+
+void GeoPackage::ForEachRow(OGRLayer& table, std::span<const int> read,
+                            const std::function<void(const Row&)>& visit)
+{
     const OGRFeatureDefn& columns = *table.GetLayerDefn();
     std::string own = QuotedName(table.GetFIDColumn());
     if (table.GetGeomType() != wkbNone)
@@ -190,7 +199,8 @@ void GeoPackage::ForEachRow(OGRLayer& table, const std::function<void(const Row&
         own += ", " + name;
         // Numbers in a column of numbers GDAL reads as they are, but nothing in a column of dates or bytes. In a
         // column of numbers, only a text or bytes compare as at least the empty text.
-        if (const OGRFieldType type = columns.GetFieldDefn(column)->GetType(); type != OFTString) {
+        if (const OGRFieldType type = columns.GetFieldDefn(column)->GetType();
+            type != OFTString && std::ranges::find(read, column) != read.end()) {
             storage += fmt::format(", CASE WHEN {0} {1} THEN CAST({0} AS TEXT) END", name,
                                    IsNumeric(type) ? ">= ''" : "IS NOT NULL");
             stored[column] = columns.GetFieldCount() + storing++;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -76,8 +77,10 @@ public:
     // Adds the column, or widens one that could not hold such values.
     void RequireColumn(OGRLayer& table, const char* column, OGRFieldType type);
 
-    // Each value as it is stored, whatever its column declares.
+    // Each value as it is stored, whatever its column declares: of every column, or of those given by their index.
+    // The others read as GDAL reads them.
     void ForEachRow(OGRLayer& table, const std::function<void(const Row&)>& visit);
+    void ForEachRow(OGRLayer& table, std::span<const int> read, const std::function<void(const Row&)>& visit);
 
 private:
     // While it lives, GDAL's first failure is kept here and its warnings are dropped.

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <vector>
+
 namespace mv::host {
 
 namespace {
@@ -38,6 +40,14 @@ struct ObjectColumns {
     int textStyle = IndexOf(table, column::kTextStyle);
     int scaleX = IndexOf(table, column::kScaleX);
     int scaleY = IndexOf(table, column::kScaleY);
+
+    // Those that the host reads, of the many that a table of objects may have.
+    std::vector<int> Read() const
+    {
+        return {layer, name,       code,       deedArea,   link,   type,      text,
+                block, group,      codeExtra,  pointExtra, flags,  lineStyle, lineWidth,
+                angle, textHeight, textAnchor, textStyle,  scaleX, scaleY};
+    }
 };
 
 Inscription InscriptionOf(const Row& row, const ObjectColumns& at)
@@ -144,7 +154,7 @@ private:
                 "Bu bir çizim dosyası değil: geometrisi ve \"layer\" sütunu olan bir \"objects\" tablosu yok.");
         ReadSystem(*objects);
         const ObjectColumns at{*objects};
-        file_.ForEachRow(*objects, [&](const Row& row) {
+        file_.ForEachRow(*objects, at.Read(), [&](const Row& row) {
             try {
                 ReadObject(row, at);
             } catch (const Error& failure) {
