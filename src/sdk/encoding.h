@@ -17,13 +17,16 @@ namespace encoding {
 
 inline constexpr char32_t kReplacement = 0xFFFD;
 
-// Latin-1 but for the row from 0x80 and six Turkish letters. The unassigned bytes stand for themselves, so
-// that every byte survives a round trip.
+// Characters that show as nothing, for the seven bytes that the code page leaves unassigned: so every byte
+// survives a round trip, and none shows as a box.
+inline constexpr WideView kUnassigned = u"\u200B\u200C\u200D\u2060\u2061\u2062\u2063";
+
+// Latin-1 but for the row from 0x80 and six Turkish letters.
 inline constexpr std::array<char16_t, 256> kCodePage = [] {
     std::array<char16_t, 256> page{};
     for (std::size_t byte = 0; byte < page.size(); ++byte)
         page[byte] = static_cast<char16_t>(byte);
-    constexpr WideView kRow80 = u"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8D\x8E\x8F\x90‘’“”•–—˜™š›œ\x9D\x9EŸ";
+    constexpr WideView kRow80 = u"€\u200B‚ƒ„…†‡ˆ‰Š‹Œ\u200C\u200D\u2060\u2061‘’“”•–—˜™š›œ\u2062\u2063Ÿ";
     static_assert(kRow80.size() == 32);
     kRow80.copy(&page[0x80], kRow80.size());
     page[0xD0] = u'Ğ', page[0xDD] = u'İ', page[0xDE] = u'Ş';

@@ -1,14 +1,18 @@
 #include "objects.h"
 #include "platform/paths.h"
 #include "samples/drawing_file.h"
+#include "tests/support/host_run.h"
 #include "tests/support/sandbox.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
 #include <gdal_priv.h>
 #include <gdal_utils.h>
 #include <gmock/gmock.h>
 #include <ogrsf_frmts.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -72,7 +76,7 @@ TEST(DrawingFile, ReadsObjectsLayersAndItems)
     ASSERT_EQ(drawing.Count(), 5);
     const Object& parcel = drawing[0];
     EXPECT_EQ(std::tuple(parcel.layer, parcel.name, parcel.code, parcel.deedArea, parcel.link, parcel.IsClosed()),
-              std::tuple(1, ObjectName("101/Ş"), ObjectName("PARSEL"), 596, 7, true));
+              std::tuple(1, "101/Ş", ObjectName("PARSEL"), 596, 7, true));
     EXPECT_EQ(parcel.extent, (TDoubleRect{kNorth, kEast, kNorth + 30, kEast + 51}));
     EXPECT_TRUE(parcel.shape->PathCount() == 3 && parcel.shape->IsHole(1) && !parcel.shape->IsHole(2));
     EXPECT_TRUE(drawing[1].type == ObjectKind::Polyline && !drawing[1].IsClosed());
@@ -170,6 +174,62 @@ TEST(DrawingFile, SavingAConvertedShapefileLosesNothing)
                 ElementsAre("GEOMETRY"));
     EXPECT_THAT(Sql(path, "SELECT count(*) FROM rtree_objects_shape"), ElementsAre("2"));
     EXPECT_THAT(Sql(path, "PRAGMA integrity_check"), ElementsAre("ok"));
+}
+
+// As another program may leave a table: the declared types change, the values stay as they were stored.
+void Declare(const std::string& path, const std::vector<std::pair<std::string, std::string>>& columns)
+{
+    SQLite::Database database(path, SQLite::OPEN_READWRITE);
+    database.exec("PRAGMA writable_schema = ON");
+    for (const auto& [column, type] : columns)
+        database.exec(fmt::format(R"(UPDATE sqlite_master SET sql = replace(sql, '"{0}" ' || (
+                                         SELECT type FROM pragma_table_info('objects') WHERE name = '{0}'),
+                                     '"{0}" {1}') WHERE name = 'objects')",
+                                  column, type));
+}
+
+TEST(DrawingFile, ReadsEachValueAsItIsStoredWhateverItsColumnDeclares)
+{
+    const std::string path = WriteParcels(4);
+    Declare(path, {{"layer", "INTEGER"}, {"name", "REAL"}, {"deed_area", "DATE"}, {"type", "TEXT"}});
+    Sql(path, "UPDATE objects SET deed_area = '612,5', link = ' 7 ', type = '7' WHERE fid = 1");
+    Sql(path, "UPDATE objects SET layer = 5, name = 17.25, deed_area = 99.5, link = 'yedi' WHERE fid = 2");
+    Sql(path, "UPDATE objects SET layer = X'594F4C', deed_area = 'yok', link = 8 WHERE fid = 3");
+
+    const Drawing drawing = Drawing::Open(path);
+    const auto facts = [&](const Object& o) {
+        return std::tuple(drawing.Layers()[o.layer].name, o.name, o.deedArea, o.link, o.type);
+    };
+    ASSERT_EQ(drawing.Count(), 4);
+    EXPECT_EQ(facts(drawing[0]), std::tuple("PARSEL", "101/0", 612.5, 7, ObjectKind::Polyline));
+    EXPECT_EQ(facts(drawing[1]), std::tuple("5", "17.25", 99.5, std::nullopt, ObjectKind::Polyline));
+    EXPECT_EQ(facts(drawing[2]), std::tuple("YOL", "101/2", 0, 8, ObjectKind::Polyline));
+    EXPECT_EQ(facts(drawing[3]), std::tuple("PARSEL", "101/3", 0, std::nullopt, ObjectKind::Polyline));
+    EXPECT_TRUE(drawing[0].IsClosed() && drawing[3].IsClosed());
+}
+
+TEST(DrawingFile, ARoadOnALayerNamedInAColumnOfNumbersIsChecked)
+{
+    // Three cells of 10 m, level but for a rise of 2 m between 10 and 20 m east, and a road across them.
+    const auto ground = [](int east, int north) {
+        return samples::Position{kEast + east, kNorth + north, east < 15 ? 1100.0 : 1102.0};
+    };
+    DrawingFile file;
+    for (int east = 0; east < 30; east += 10)
+        for (const samples::Position& corner : {ground(east + 10, 0), ground(east, 10)})
+            file.objects.push_back(samples::Triangle("UCGEN", ground(east, 0), corner, ground(east + 10, 10)));
+    file.objects.push_back({"YOL_ORTA", samples::Path{{{kEast, kNorth + 5}, {kEast + 30, kNorth + 5}}}});
+    const std::string path = InSandbox("Yol.MVZ");
+    file.Write(path);
+    Declare(path, {{"layer", "INTEGER"}});
+
+    EXPECT_THAT(Play(path, "command 5\nclick Tamam\nsave").Of("message"),
+                ElementsAre("0\tYol kontrolü tamamlandı."));
+    const Drawing saved = Drawing::Open(path);
+    std::vector<std::string> added;
+    for (Handle handle = std::ssize(file.objects); handle < saved.Count(); ++handle)
+        added.push_back(saved.Layers()[saved[handle].layer].name);
+    EXPECT_THAT(added, testing::Contains("SORUNLU_YOL")) << "the steep stretch is marked";
 }
 
 TEST(DrawingFile, ABadFileIsRefusedByName)
@@ -275,9 +335,71 @@ TEST(DrawingFile, AKillDuringSavingLeavesTheOldFileWhole)
     };
     EXPECT_EXIT(saveWithHalfTheRoom(), testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_TRUE(ReadFile(path) == before);
+    EXPECT_THAT(FilesBeside(path), UnorderedElementsAre("a.mvz", testing::StartsWith(".mvhost-")));
 
     drawing.Save();
     EXPECT_EQ(Drawing::Open(path).Count(), 5000);
+    EXPECT_THAT(FilesBeside(path), ElementsAre("a.mvz")) << "the killed save's draft is gone";
+}
+
+std::string ThisMachine()
+{
+    char name[256]{};
+    gethostname(name, sizeof name - 1);
+    return name;
+}
+
+pid_t EndedProcess()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(DrawingFile, OpeningOrSavingRemovesTheDraftsOfEndedSavesAndNothingElse)
+{
+    const std::string path = WriteParcels();
+    const std::string folder = fs::path(path).parent_path();
+    const std::string ended = std::to_string(EndedProcess());
+    int drafts = 0;
+    const auto draft = [&](const std::string& pid, const std::string& machine, std::vector<std::string> files) {
+        const std::string name = fmt::format(".mvhost-{}@{}-aB3dE{}", pid, machine, drafts++);
+        fs::create_directory(folder + "/" + name);
+        for (const std::string& file : files)
+            WriteFile(folder + "/" + name + "/" + file, "taslak");
+        return name;
+    };
+    const std::string kept[] = {
+        draft(std::to_string(getpid()), ThisMachine(), {"draft.gpkg"}),
+        draft(ended, "başka-makine", {"draft.gpkg"}),
+        draft(ended, ThisMachine(), {"draft.gpkg", "notlar.txt"}),
+        ".mvhost-Xy12Zq",
+        ".mvhost-notlar",
+        "notlar.txt",
+    };
+    fs::create_directory(folder + "/.mvhost-Xy12Zq");
+    WriteFile(folder + "/.mvhost-notlar", "");
+    WriteFile(folder + "/notlar.txt", "");
+    const std::vector<std::string> before = FilesBeside(path);
+
+    const std::string killed = draft(ended, ThisMachine(), {"draft.gpkg", "draft.gpkg-journal"});
+    fs::create_directory_symlink(folder + "/" + kept[0],
+                                 folder + "/.mvhost-" + ended + "@" + ThisMachine() + "-link00");
+    WriteFile(folder + "/.mvhost-" + ended + "@" + ThisMachine() + "-file00", "");
+    const std::vector<std::string> others = FilesBeside(path);
+    Drawing drawing = Drawing::Open(path);
+    EXPECT_THAT(FilesBeside(path), testing::Not(testing::Contains(killed)));
+    EXPECT_EQ(FilesBeside(path).size(), others.size() - 1);
+    EXPECT_EQ(ReadFile(folder + "/" + kept[2] + "/notlar.txt"), "taslak");
+
+    const std::string empty = draft(ended, ThisMachine(), {});
+    drawing.Add(PointAt(0, 0));
+    drawing.Save();
+    EXPECT_THAT(FilesBeside(path), testing::Not(testing::Contains(empty)));
+    EXPECT_EQ(FilesBeside(path).size(), others.size() - 1);
+    EXPECT_THAT(FilesBeside(path), testing::IsSupersetOf(before));
 }
 
 TEST(DrawingFile, SavingRespectsWhatElseHappenedToTheFile)

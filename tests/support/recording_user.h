@@ -19,7 +19,7 @@ struct RecordingUser : host::UserInterface {
 
     // What the user has seen.
     std::string status;
-    std::vector<std::string> statuses, prompts, reportTitles, reportLines, reportErrors;
+    std::vector<std::string> statuses, prompts, reportTitles, reportLines, reportErrors, warnings;
     std::vector<host::Object> drawn, marked;
     std::optional<host::Object> highlighted;
     bool zoomed = false;
@@ -70,6 +70,7 @@ struct RecordingUser : host::UserInterface {
     }
     void EndReport() override {}
 
+    void Warn(std::string_view text) override { warnings.emplace_back(text); }
     void ShowHelp(std::string_view file, std::int32_t context) override { helps.emplace_back(file, context); }
 
     void BeginFileScan() override { asked_ = 0; }

@@ -23,8 +23,7 @@ inline std::string Shown(const TGeoPoint3D& point)
 inline std::string Shown(const host::Drawing& drawing, const host::Object& object)
 {
     std::string line = drawing.Layers()[object.layer].name;
-    if (const std::string label = object.inscription ? object.inscription->text : object.name.Utf8();
-        !label.empty())
+    if (const std::string label = object.inscription ? object.inscription->text : object.name; !label.empty())
         line += " " + label;
     for (const TGeoPoint3D& vertex : object.shape ? object.shape->vertices : std::vector{object.position})
         line += " " + Shown(vertex);

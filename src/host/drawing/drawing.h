@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +27,13 @@ struct Block {
 struct Item {
     std::string name;
     std::string value;
+};
+
+// The one that the file names for its coordinates.
+struct CoordinateSystem {
+    std::string name;
+    bool geographic = false;
+    bool metres = true; // of a system that is not geographic
 };
 
 struct StoredDrawing;
@@ -78,6 +86,9 @@ public:
     // The objects added from now on join that group; an empty name ends it.
     void SetGroup(std::string_view name);
 
+    // Nothing when the file names none, or has none of its own yet.
+    const std::optional<CoordinateSystem>& System() const { return system_; }
+
     const std::vector<Item>& Items() const { return items_; }
     // Empty when there is no such item.
     std::string_view ItemValue(std::string_view name) const;
@@ -106,6 +117,7 @@ private:
     std::unordered_map<std::string, std::int32_t> groupNumbers_;
     std::int32_t group_ = kNoGroup;
     std::vector<Item> items_;
+    std::optional<CoordinateSystem> system_;
 
     mutable SpatialIndex index_;
     mutable std::optional<TDoubleRect> extent_;

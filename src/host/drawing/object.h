@@ -30,7 +30,7 @@ struct Inscription {
 struct Object {
     ObjectKind type = ObjectKind::Point;
     std::uint8_t layer = 0;
-    ObjectName name;
+    std::string name; // as in the file: a record holds only what code page 1254 can, and only 30 bytes
     ShortString<10> code;
     ShortString<16> codeExtra;
     std::int16_t lineStyle = 0;

@@ -1,3 +1,4 @@
+#include "host/drawing/names.h"
 #include "host/services/services.h"
 
 #include "platform/system.h"
@@ -234,7 +235,7 @@ private:
     {
         return Guard([&] {
             Object object = NewObject(ObjectKind::Point, layer);
-            object.name = name;
+            object.name = FromRecord(name);
             if (pointExtra) // it may point into a packed record
                 std::memcpy(&object.pointExtra, static_cast<const void*>(pointExtra), sizeof object.pointExtra);
             object.SetPosition({point.X, point.Y, z});
@@ -257,7 +258,7 @@ private:
     {
         return Guard([&] {
             Object object = NewObject(ObjectKind::Polyline, layer, singleAttr);
-            object.name = name;
+            object.name = FromRecord(name);
             object.flags = flags;
             object.deedArea = deedArea;
             object.lineStyle = shortAttr;
@@ -270,8 +271,8 @@ private:
                           TObjectRec& rec) noexcept override
     {
         return Guard([&] {
-            rec = Draft(
-                NewInscribed(ObjectKind::Text, layer, point, {text.Utf8(), angle, height, anchor, textStyle}));
+            rec = Draft(NewInscribed(ObjectKind::Text, layer, point,
+                                     {FromRecord(text), angle, height, anchor, textStyle}));
         });
     }
     Status MakeBlockRecord(const ShortText& name, const TGeoPoint& point, std::int32_t, double angle,

@@ -1,4 +1,5 @@
 // The two lists that modules keep objects in: selection sets of handles, and collections of records.
+#include "host/drawing/names.h"
 #include "host/services/services.h"
 
 #include <fmt/core.h>
@@ -96,7 +97,8 @@ private:
         keyed.reserve(handles_.size());
         for (const Handle handle : handles_) {
             const Object& object = host_.drawing[handle];
-            keyed.push_back({{AsciiUpper(object.name.Bytes()), object.layer}, handle});
+            keyed.push_back(
+                {{AsciiUpper(ToRecord<ObjectName::kCapacity>(object.name).Bytes()), object.layer}, handle});
         }
         std::ranges::stable_sort(keyed, {}, &Keyed::key);
         std::ranges::transform(keyed, handles_.begin(), &Keyed::handle);

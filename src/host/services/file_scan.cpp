@@ -1,3 +1,4 @@
+#include "host/drawing/warnings.h"
 #include "host/services/services.h"
 
 #include <algorithm>
@@ -54,8 +55,11 @@ std::int32_t ScanFile(Workspace& workspace, WideView source, IMvzScanCallBack& c
 {
     if (!source.starts_with(kScanPrefix))
         throw Error("Bilinmeyen tarama kaynağı: " + ToUtf8(source));
-    const Stoppable stoppable(workspace.user);
     const Drawing drawing = Drawing::Open(ToUtf8(source.substr(kScanPrefix.size())));
+    // Before the scan, so that the key that closes a warning does not stop it.
+    for (const std::string& warning : WarningsAbout(drawing))
+        workspace.user.Warn(warning);
+    const Stoppable stoppable(workspace.user);
     if (!Introduce(drawing, callback))
         return 0;
 

@@ -1,5 +1,7 @@
 #include "host/services/host.h"
 
+#include "host/drawing/warnings.h"
+
 #include "host/services/module_services.h"
 #include "host/services/services.h"
 
@@ -86,6 +88,8 @@ bool Host::Open(std::string_view path)
     if (!parts_->workspace.MayDropDrawing())
         return false;
     parts_->workspace.Replace(Drawing::Open(path));
+    for (const std::string& warning : WarningsAbout(CurrentDrawing()))
+        parts_->workspace.user.Warn(warning);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "host/services/records.h"
 
+#include "host/drawing/names.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -38,12 +40,12 @@ void Describe(const Object& object, const Ticket& ticket, TObjectRec& rec)
            .Extent = object.extent,
            .Code = object.code,
            .CodeExtra = object.codeExtra,
-           .Name = object.name,
+           .Name = ToRecord<ObjectName::kCapacity>(object.name),
            .PointExtra = object.pointExtra,
            .Flags = object.flags,
            .DeedArea = object.deedArea};
     if (object.inscription && object.name.empty())
-        rec.Name = object.inscription->text;
+        rec.Name = ToRecord<ObjectName::kCapacity>(object.inscription->text);
     if (object.type == ObjectKind::Triangle && object.shape)
         SetTriangleVertices(rec, CornersOf(*object.shape));
     std::memcpy(rec.Host156, &ticket, sizeof ticket);
@@ -60,7 +62,7 @@ Object AttributesOf(const TObjectRec& rec)
                   .lineWidth = LineWidthOf(rec.SingleAttr),
                   .flags = kClosedFlag};
     if (object.type != ObjectKind::Triangle) {
-        object.name = rec.Name;
+        object.name = FromRecord(rec.Name);
         object.pointExtra = rec.PointExtra;
         object.flags = rec.Flags;
         object.deedArea = rec.DeedArea;
@@ -78,9 +80,10 @@ void Records::Read(Handle handle, TObjectRec& rec) const
 TObjectRec Records::Draft(const Object& object)
 {
     Ticket ticket;
-    if (object.shape || object.inscription) {
+    if (object.shape || object.inscription ||
+        FromRecord(ToRecord<ObjectName::kCapacity>(object.name)) != object.name) {
         ticket = {draftStore_, std::ssize(drafts_)};
-        drafts_.push_back({object.shape, object.inscription});
+        drafts_.push_back({object.shape, object.inscription, object.name});
     }
     TObjectRec rec;
     Describe(object, ticket, rec);
@@ -93,17 +96,28 @@ void Records::ForgetDrafts()
     draftStore_ = ++lastStore_;
 }
 
-Records::Body Records::BodyOf(const TObjectRec& rec) const
+std::optional<Records::BodyRef> Records::FindBody(const TObjectRec& rec) const
 {
+    static const Body kNone;
+    const auto of = [](const auto& body) { return BodyRef{body.shape, body.inscription, body.name}; };
     const auto [store, index] = TicketOf(rec);
     if (store == 0)
-        return {};
+        return of(kNone);
     if (store == draftStore_)
-        return drafts_.at(index);
-    if (store != drawingStore_ && !(loan_ && store == loan_->store_))
+        return index >= 0 && index < std::ssize(drafts_) ? std::optional(of(drafts_[index])) : std::nullopt;
+    if (loan_ && store == loan_->store_)
+        return of(loan_->object_);
+    if (store != drawingStore_ || index < 0 || index >= drawing_.Count())
+        return std::nullopt;
+    return of(drawing_[static_cast<Handle>(index)]);
+}
+
+Records::Body Records::BodyOf(const TObjectRec& rec) const
+{
+    const std::optional<BodyRef> body = FindBody(rec);
+    if (!body)
         throw Error("Obje kaydı artık geçerli değil.");
-    const Object& object = store == drawingStore_ ? drawing_[static_cast<Handle>(index)] : loan_->object_;
-    return {object.shape, object.inscription};
+    return {body->shape, body->inscription, body->name};
 }
 
 SharedShape Records::ShapeOf(const TObjectRec& rec) const
@@ -117,10 +131,15 @@ SharedShape Records::ShapeOf(const TObjectRec& rec) const
 Object Records::ObjectOf(const TObjectRec& rec, SharedShape shape) const
 {
     Object object = AttributesOf(rec);
+    // A name that the record could not hold whole is the object's own as long as the record has not changed it.
+    if (const std::optional<BodyRef> body = FindBody(rec); body && object.type != ObjectKind::Triangle &&
+                                                           body->name != object.name &&
+                                                           rec.Name == ToRecord<ObjectName::kCapacity>(body->name))
+        object.name = body->name;
     if (HasInscription(object.type))
         object.inscription = BodyOf(rec).inscription;
     // The record only lent its name field to the text.
-    if (object.inscription && object.name == ObjectName(object.inscription->text))
+    if (object.inscription && rec.Name == ToRecord<ObjectName::kCapacity>(object.inscription->text))
         object.name = {};
 
     if (HasVertices(object.type))

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace mv::host {
 
@@ -49,8 +51,18 @@ private:
     struct Body {
         SharedShape shape;
         std::shared_ptr<const Inscription> inscription;
+        std::string name;
     };
 
+    // What a ticket leads to, good until the next change of the drafts or the drawing.
+    struct BodyRef {
+        const SharedShape& shape;
+        const std::shared_ptr<const Inscription>& inscription;
+        const std::string& name;
+    };
+
+    // Nothing when the ticket has run out.
+    std::optional<BodyRef> FindBody(const TObjectRec& rec) const;
     Body BodyOf(const TObjectRec& rec) const;
 
     const Drawing& drawing_;

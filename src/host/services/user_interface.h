@@ -47,6 +47,9 @@ public:
     virtual void AddReportLine(ReportLineKind kind, std::string_view text) = 0;
     virtual void EndReport() = 0;
 
+    // What the user should know before going on with a drawing. It waits until the user has read it.
+    virtual void Warn(std::string_view text) = 0;
+
     // An empty file is the host's own help.
     virtual void ShowHelp(std::string_view file, std::int32_t context) = 0;
 

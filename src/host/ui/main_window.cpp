@@ -224,6 +224,11 @@ void MainWindow::ShowHelp(std::int32_t context)
     Tell(this, QMessageBox::Information, "Yardım", ToQt(topic.title) + "\n\n" + ToQt(topic.text));
 }
 
+void MainWindow::ShowWarning(const QString& text)
+{
+    Tell(this, QMessageBox::Warning, "Uyarı", text);
+}
+
 void MainWindow::ShowError(const QString& text)
 {
     Tell(this, QMessageBox::Critical, "Hata", text);

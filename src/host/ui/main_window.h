@@ -50,6 +50,7 @@ public:
 
     // Modal, and above whichever window the user is in.
     void ShowHelp(std::int32_t context);
+    void ShowWarning(const QString& text);
     void ShowError(const QString& text);
 
 private:

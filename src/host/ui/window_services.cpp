@@ -82,6 +82,7 @@ QLabel* WindowServices::NewStatusLabel()
 
 void WindowServices::BeginCommand()
 {
+    warned_.emplace();
     window_.View().SetMark(std::nullopt);
     window_.View().SetHighlight(std::nullopt);
 }
@@ -91,6 +92,7 @@ void WindowServices::EndCommand()
     window_.View().ClearTemporaries();
     lastPicked_.reset();
     status_.clear();
+    warned_.reset();
 }
 
 void WindowServices::ShowStatus(std::string_view text)
@@ -180,6 +182,14 @@ void WindowServices::AddReportLine(ReportLineKind kind, std::string_view text)
 void WindowServices::EndReport()
 {
     window_.Report().EndSection();
+}
+
+void WindowServices::Warn(std::string_view text)
+{
+    if (warned_ && !warned_->emplace(text).second)
+        return;
+    CatchUp();
+    window_.ShowWarning(ToQt(text));
 }
 
 // The contexts mean the same in every help file.

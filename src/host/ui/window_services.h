@@ -4,6 +4,9 @@
 #include "host/ui/cursor_keeper.h"
 #include "host/ui/event_pump.h"
 
+#include <set>
+#include <string>
+
 class QLabel;
 
 namespace mv::host {
@@ -41,6 +44,8 @@ public:
     void AddReportLine(ReportLineKind kind, std::string_view text) override;
     void EndReport() override;
 
+    // A command that reads one file several times warns of it once.
+    void Warn(std::string_view text) override;
     void ShowHelp(std::string_view file, std::int32_t context) override;
 
     void BeginFileScan() override { pump_.ForgetEscape(); }
@@ -66,7 +71,8 @@ private:
     std::string status_;
     QString prompt_; // takes the place of the status during a pick
     bool drawingChanged_ = false;
-    std::optional<TGeoPoint> lastPicked_; // the start of the next rubber band
+    std::optional<TGeoPoint> lastPicked_;                      // the start of the next rubber band
+    std::optional<std::set<std::string, std::less<>>> warned_; // during a command
 };
 
 } // namespace mv::host

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <numeric>
 
 namespace mv::host {
 
@@ -95,13 +96,25 @@ std::optional<double> StoredNumber(std::string_view text)
     return failure == std::errc() && stop == end && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
+std::optional<std::string_view> Row::Mistyped(int column) const
+{
+    const int field = stored_ && column >= 0 && column < std::ssize(*stored_) ? (*stored_)[column] : -1;
+    if (field < 0 || !feature_.IsFieldSetAndNotNull(field))
+        return std::nullopt;
+    return feature_.GetFieldAsString(field);
+}
+
 std::string_view Row::Text(int column) const
 {
+    if (const std::optional<std::string_view> stored = Mistyped(column))
+        return *stored;
     return Has(column) ? feature_.GetFieldAsString(column) : "";
 }
 
 std::optional<double> Row::Number(int column) const
 {
+    if (const std::optional<std::string_view> stored = Mistyped(column))
+        return StoredNumber(*stored);
     if (!Has(column))
         return std::nullopt;
     if (!IsNumeric(feature_.GetFieldDefnRef(column)->GetType()))
@@ -162,6 +175,62 @@ void GeoPackage::OpenToRead(const fs::path& path)
         throw Error(kDamaged);
 }
 
+// GDAL reads a cell as its column declares, and so a name in a column of numbers as 0. The answer to a query of
+// the table's own columns in their order, and of the storage of the others, has the same fields first.
+void GeoPackage::ForEachRow(OGRLayer& table, const std::function<void(const Row&)>& visit)
+{
+    std::vector<int> every(table.GetLayerDefn()->GetFieldCount());
+    std::iota(every.begin(), every.end(), 0);
+    ForEachRow(table, every, visit);
+}
+
+void GeoPackage::ForEachRow(OGRLayer& table, std::span<const int> read,
+                            const std::function<void(const Row&)>& visit)
+{
+    const OGRFeatureDefn& columns = *table.GetLayerDefn();
+    std::string own = QuotedName(table.GetFIDColumn());
+    if (table.GetGeomType() != wkbNone)
+        own += ", " + QuotedName(table.GetGeometryColumn());
+    std::string storage;
+    StoredCells stored(columns.GetFieldCount(), -1);
+    int storing = 0;
+    for (int column = 0; column < columns.GetFieldCount(); ++column) {
+        const std::string name = QuotedName(columns.GetFieldDefn(column)->GetNameRef());
+        own += ", " + name;
+        // Numbers in a column of numbers GDAL reads as they are, but nothing in a column of dates or bytes. In a
+        // column of numbers, only a text or bytes compare as at least the empty text.
+        if (const OGRFieldType type = columns.GetFieldDefn(column)->GetType();
+            type != OFTString && std::ranges::find(read, column) != read.end()) {
+            storage += fmt::format(", CASE WHEN {0} {1} THEN CAST({0} AS TEXT) END", name,
+                                   IsNumeric(type) ? ">= ''" : "IS NOT NULL");
+            stored[column] = columns.GetFieldCount() + storing++;
+        }
+    }
+    // A table that is not a GeoPackage's own may lack a column that names its rows.
+    if (std::string_view(table.GetFIDColumn()).empty())
+        storing = 0;
+    const Answer answer = storing == 0
+                              ? Answer()
+                              : Ask(fmt::format("SELECT {}{} FROM {}", own, storage, QuotedName(table.GetName())));
+    const auto same = [&](const OGRFeatureDefn& fields) {
+        if (fields.GetFieldCount() != columns.GetFieldCount() + storing)
+            return false;
+        for (int column = 0; column < columns.GetFieldCount(); ++column)
+            if (std::string_view(fields.GetFieldDefn(column)->GetNameRef()) !=
+                columns.GetFieldDefn(column)->GetNameRef())
+                return false;
+        return true;
+    };
+    if (answer && same(*answer->GetLayerDefn())) {
+        for (const auto& feature : *answer)
+            visit(Row(*feature, &stored));
+    } else {
+        for (const auto& feature : table)
+            visit(Row(*feature));
+    }
+    Verify();
+}
+
 void GeoPackage::Verify() const
 {
     if (!listener_.failure)
@@ -180,12 +249,18 @@ void GeoPackage::Verify(OGRErr result) const
 
 std::string GeoPackage::Execute(const std::string& sql)
 {
-    const auto release = [this](OGRLayer* rows) { dataset_->ReleaseResultSet(rows); };
-    const std::unique_ptr<OGRLayer, decltype(release)> rows(dataset_->ExecuteSQL(sql.c_str(), nullptr, nullptr),
-                                                            release);
+    const Answer rows = Ask(sql);
     const OGRFeatureUniquePtr first(rows ? rows->GetNextFeature() : nullptr);
     Verify();
     return first && first->GetFieldCount() > 0 ? std::string(Row(*first).Text(0)) : std::string();
+}
+
+GeoPackage::Answer GeoPackage::Ask(const std::string& sql)
+{
+    Answer rows(dataset_->ExecuteSQL(sql.c_str(), nullptr, nullptr),
+                [this](OGRLayer* answer) { dataset_->ReleaseResultSet(answer); });
+    Verify();
+    return rows;
 }
 
 void GeoPackage::Commit()

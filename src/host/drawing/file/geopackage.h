@@ -9,17 +9,25 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace mv::host {
 
-// A column is given by its index, -1 when the table lacks it. What is absent, NULL or does not convert is nothing.
+// For each column that GDAL reads as its declared type, the field of the answer that holds the text of each cell
+// that is stored as another kind, and is NULL for the others; -1 for the other columns. By the column's index.
+using StoredCells = std::vector<int>;
+
+// A column is given by its index, -1 when the table lacks it. A value reads as it is stored, whatever its column
+// declares; what is absent, NULL or does not convert is nothing.
 class Row {
 public:
-    explicit Row(OGRFeature& feature) : feature_(feature) {}
+    explicit Row(OGRFeature& feature, const StoredCells* stored = nullptr) : feature_(feature), stored_(stored) {}
 
     RowId Id() const { return feature_.GetFID(); }
     const OGRGeometry* Geometry() const { return feature_.GetGeometryRef(); }
@@ -40,8 +48,11 @@ private:
     static constexpr double kLargestWhole = 0x1p53;
 
     bool Has(int column) const { return column >= 0 && feature_.IsFieldSetAndNotNull(column); }
+    // Nothing when GDAL reads the cell well.
+    std::optional<std::string_view> Mistyped(int column) const;
 
     OGRFeature& feature_;
+    const StoredCells* stored_;
 };
 
 class GeoPackage {
@@ -66,12 +77,10 @@ public:
     // Adds the column, or widens one that could not hold such values.
     void RequireColumn(OGRLayer& table, const char* column, OGRFieldType type);
 
-    template <class Visit> void ForEachRow(OGRLayer& table, Visit visit) const
-    {
-        for (const auto& feature : table)
-            visit(Row(*feature));
-        Verify();
-    }
+    // Each value as it is stored, whatever its column declares: of every column, or of those given by their index.
+    // The others read as GDAL reads them.
+    void ForEachRow(OGRLayer& table, const std::function<void(const Row&)>& visit);
+    void ForEachRow(OGRLayer& table, std::span<const int> read, const std::function<void(const Row&)>& visit);
 
 private:
     // While it lives, GDAL's first failure is kept here and its warnings are dropped.
@@ -83,6 +92,8 @@ private:
     };
 
     void OpenToRead(const std::filesystem::path& path);
+    using Answer = std::unique_ptr<OGRLayer, std::function<void(OGRLayer*)>>;
+    Answer Ask(const std::string& sql);
     void Widen(OGRLayer& table, int column, OGRFieldType type);
 
     Listener listener_;

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <vector>
+
 namespace mv::host {
 
 namespace {
@@ -38,6 +40,14 @@ struct ObjectColumns {
     int textStyle = IndexOf(table, column::kTextStyle);
     int scaleX = IndexOf(table, column::kScaleX);
     int scaleY = IndexOf(table, column::kScaleY);
+
+    // Those that the host reads, of the many that a table of objects may have.
+    std::vector<int> Read() const
+    {
+        return {layer, name,       code,       deedArea,   link,   type,      text,
+                block, group,      codeExtra,  pointExtra, flags,  lineStyle, lineWidth,
+                angle, textHeight, textAnchor, textStyle,  scaleX, scaleY};
+    }
 };
 
 Inscription InscriptionOf(const Row& row, const ObjectColumns& at)
@@ -57,7 +67,7 @@ Object ObjectOf(const Row& row, const ObjectColumns& at)
 {
     const auto type = row.Whole<std::uint8_t>(at.type);
     Object object{.type = type ? ObjectKind{*type} : TypeOf(row.Geometry()),
-                  .name = row.Text(at.name),
+                  .name = std::string(row.Text(at.name)),
                   .code = row.Text(at.code),
                   .codeExtra = row.Text(at.codeExtra),
                   .lineStyle = row.Whole<std::int16_t>(at.lineStyle).value_or(0),
@@ -142,14 +152,30 @@ private:
         if (!objects || objects->GetGeomType() == wkbNone || IndexOf(*objects, column::kLayer) < 0)
             throw Error(
                 "Bu bir çizim dosyası değil: geometrisi ve \"layer\" sütunu olan bir \"objects\" tablosu yok.");
+        ReadSystem(*objects);
         const ObjectColumns at{*objects};
-        file_.ForEachRow(*objects, [&](const Row& row) {
+        file_.ForEachRow(*objects, at.Read(), [&](const Row& row) {
             try {
                 ReadObject(row, at);
             } catch (const Error& failure) {
                 throw Error(fmt::format("{} numaralı kayıt: {}", row.Id(), failure.what()));
             }
         });
+    }
+
+    // Of the numbers that a file can give, 0 and -1 stand for an undefined system, and are what GDAL writes when
+    // it is given none.
+    void ReadSystem(OGRLayer& objects)
+    {
+        const std::string number =
+            file_.Execute("SELECT srs_id FROM gpkg_geometry_columns WHERE lower(table_name) = lower(" +
+                          QuotedText(objects.GetName()) + ")");
+        const OGRSpatialReference* const system = objects.GetSpatialRef();
+        if (StoredNumber(number).value_or(0) <= 0 || !system)
+            return;
+        drawing_.system_ = {.name = system->GetName() ? system->GetName() : "",
+                            .geographic = system->IsGeographic() != 0,
+                            .metres = std::abs(system->GetLinearUnits() - 1) < 1e-9};
     }
 
     void ReadObject(const Row& row, const ObjectColumns& at)
@@ -179,7 +205,9 @@ private:
 
 Drawing ReadDrawing(const std::string& path)
 {
-    return DrawingReader(path).Read();
+    Drawing drawing = DrawingReader(path).Read();
+    RemoveAbandonedDraftsBeside(path);
+    return drawing;
 }
 
 } // namespace mv::host

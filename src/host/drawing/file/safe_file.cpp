@@ -6,9 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 namespace mv::host {
@@ -48,7 +52,75 @@ void MoveToBackup(const fs::path& file)
     Require(std::rename(file.c_str(), backup.c_str()) == 0);
 }
 
+constexpr std::string_view kDraftPrefix = ".mvhost-";
+constexpr std::string_view kDraftFile = "draft.gpkg";
+
+// The name of this machine, in letters that a file name can hold.
+std::string MachineName()
+{
+    char name[256]{};
+    gethostname(name, sizeof name - 1);
+    std::string machine(name);
+    for (char& c : machine)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-')
+            c = '_';
+    return machine;
+}
+
+// ".mvhost-PID@MACHINE-XXXXXX"
+std::string DraftFolderName()
+{
+    return std::string(kDraftPrefix) + std::to_string(getpid()) + '@' + MachineName() + "-XXXXXX";
+}
+
+// The process that made the draft folder of that name on this machine; none for any other name.
+std::optional<pid_t> MakerOf(std::string_view name)
+{
+    if (!name.starts_with(kDraftPrefix))
+        return std::nullopt;
+    name.remove_prefix(kDraftPrefix.size());
+    pid_t pid = 0;
+    const auto [end, failure] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    const std::string_view rest(end, name.data() + name.size());
+    const std::string machine = '@' + MachineName() + '-';
+    if (failure != std::errc() || pid <= 0 || !rest.starts_with(machine) || rest.size() != machine.size() + 6)
+        return std::nullopt;
+    return pid;
+}
+
+bool IsRunning(pid_t pid)
+{
+    return kill(pid, 0) == 0 || errno != ESRCH;
+}
+
+// Only what saving puts there: the draft and its journals.
+bool HoldsOnlyADraft(const fs::path& folder)
+{
+    std::error_code failure;
+    for (const auto& entry : fs::directory_iterator(folder, failure))
+        if (!entry.path().filename().native().starts_with(kDraftFile) || !entry.is_regular_file(failure) ||
+            entry.is_symlink(failure))
+            return false;
+    return !failure;
+}
+
 } // namespace
+
+void RemoveAbandonedDraftsBeside(const fs::path& file) noexcept
+try {
+    std::error_code failure;
+    for (const auto& entry : fs::directory_iterator(fs::weakly_canonical(file).parent_path(), failure)) {
+        const std::optional<pid_t> maker = MakerOf(entry.path().filename().native());
+        if (!maker || IsRunning(*maker) || entry.is_symlink(failure) || !entry.is_directory(failure) ||
+            !HoldsOnlyADraft(entry.path()))
+            continue;
+        for (const auto& piece : fs::directory_iterator(entry.path(), failure))
+            fs::remove(piece.path(), failure);
+        fs::remove(entry.path(), failure);
+    }
+} catch (...) {
+    // Left for the next time.
+}
 
 HeldFile::HeldFile(const fs::path& path)
 {
@@ -105,9 +177,14 @@ Replacement::Replacement(const fs::path& target) : target_(fs::weakly_canonical(
         RequireRegularFile(target_);
         Require(access(target_.c_str(), W_OK) == 0);
     }
-    std::string folder = target_.parent_path() / ".mvhost-XXXXXX";
+    std::string folder = target_.parent_path() / DraftFolderName();
     Require(mkdtemp(folder.data()) != nullptr);
     folder_ = folder;
+}
+
+fs::path Replacement::Draft() const
+{
+    return folder_ / kDraftFile;
 }
 
 Replacement::~Replacement()

@@ -39,6 +39,8 @@ private:
 };
 
 // The next content of a file. It is made in a private folder beside the file, and takes its place in one step.
+// The folder's name tells the machine and the process that made it, so that a draft whose save was killed can be
+// told from one that is still being written.
 class Replacement {
 public:
     explicit Replacement(const std::filesystem::path& target);
@@ -46,11 +48,15 @@ public:
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
 
-    std::filesystem::path Draft() const { return folder_ / "draft.gpkg"; }
+    std::filesystem::path Draft() const;
     HeldFile Commit(bool keepBackup);
 
 private:
     std::filesystem::path target_, folder_;
 };
+
+// Removes the drafts beside the file that processes of this machine left when they ended before finishing them.
+// Nothing else is touched, and a failure is no concern of the caller's.
+void RemoveAbandonedDraftsBeside(const std::filesystem::path& file) noexcept;
 
 } // namespace mv::host

@@ -38,6 +38,11 @@ template <std::size_t N> Value TextOf(const ShortString<N>& text)
     return text.empty() ? Value() : text.Utf8();
 }
 
+Value TextOf(const std::string& text)
+{
+    return text.empty() ? Value() : text;
+}
+
 template <auto member> Value Inscribed(const Object& object, const Drawing&)
 {
     return object.inscription ? Unless(Inscription().*member, *object.inscription.*member) : Value();
@@ -218,6 +223,7 @@ StoredDrawing WriteDrawing(const Drawing& drawing, const StoredDrawing& stored, 
                            bool keepBackup)
 {
     RequireNoPendingChanges(path);
+    RemoveAbandonedDraftsBeside(path);
     Replacement replacement(path);
     if (stored.file) {
         stored.file->CopyTo(replacement.Draft());

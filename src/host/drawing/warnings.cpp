@@ -1,0 +1,55 @@
+#include "host/drawing/warnings.h"
+
+#include "host/drawing/names.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace mv::host {
+
+namespace {
+
+// The tolerances are lengths in metres, and in degrees 5 cm would be some kilometres.
+std::optional<std::string> OfCoordinates(const Drawing& drawing)
+{
+    const std::optional<CoordinateSystem>& system = drawing.System();
+    if (!system || (!system->geographic && system->metres))
+        return std::nullopt;
+    const std::string what = system->geographic
+                                 ? fmt::format("coğrafi ({}): koordinatları derece cinsinden", system->name)
+                                 : fmt::format("({}) metre cinsinden değil", system->name);
+    return fmt::format("{}: çizimin koordinat sistemi {}. Kontroller metre cinsinden projeksiyon koordinatları "
+                       "ister; bu çizimde sonuçları yanlış olur.",
+                       drawing.Path(), what);
+}
+
+std::optional<std::string> OfNames(const Drawing& drawing)
+{
+    std::int64_t count = 0;
+    const Object* first = nullptr;
+    for (Handle handle = 0; handle < drawing.Count(); ++handle)
+        if (const Object& object = drawing[handle]; !FitsCodePage(object.name)) {
+            first = first ? first : &object;
+            ++count;
+        }
+    if (count == 0)
+        return std::nullopt;
+    return fmt::format("{}: {} objenin adında Türkçe kod sayfasının (1254) tutmadığı harfler var; ilki \"{}\". "
+                       "Kontroller bu adları birbirinden ayırır, ancak listelerde bu harflerin yerinde \"?\" "
+                       "görünür.",
+                       drawing.Path(), count, first->name);
+}
+
+} // namespace
+
+std::vector<std::string> WarningsAbout(const Drawing& drawing)
+{
+    std::vector<std::string> warnings;
+    for (const std::optional<std::string>& warning : {OfCoordinates(drawing), OfNames(drawing)})
+        if (warning)
+            warnings.push_back(*warning);
+    return warnings;
+}
+
+} // namespace mv::host
