@@ -39,11 +39,14 @@ TEST_F(AgainstGeos, Intersection)
         EXPECT_GT(settled[kind], kRounds / 50) << "too few cases took the shortcut to prove it";
 }
 
+// Also of outlines whose edges are too many to look at one by one.
 TEST_F(AgainstGeos, AreaInteriorPointAndDistance)
 {
+    constexpr int kManyPieces = 40;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(round);
         NewRound();
+        Densify(round % 2 == 0 ? 1 : kManyPieces);
         const Shape a = RandomShape();
         const Shape b = RandomShape();
         const Geometry ofA = Polygon(a);

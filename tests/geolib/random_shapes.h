@@ -76,15 +76,29 @@ public:
         return ring;
     }
 
+    // From now on, every edge of a ring is that many short ones, a millimetre aside by turns, as on a digitised
+    // curve.
+    void Densify(int pieces) { pieces_ = pieces; }
+
     void Add(Shape& shape, Ring ring, bool isHole)
     {
+        constexpr double kAside = 0.001;
         if (Below(2))
             std::ranges::reverse(ring);
+        std::vector<TGeoPoint> corners(ring.size());
+        std::ranges::transform(ring, corners.begin(), [&](const Offset& v) { return Place(v); });
         shape.StartPath(isHole);
         const std::size_t first = shape.vertices.size();
-        for (const Offset& v : ring) {
-            const TGeoPoint point = Place(v);
-            shape.vertices.push_back({point.X, point.Y, 0});
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const TGeoPoint& from = corners[i];
+            const TGeoPoint& to = corners[(i + 1) % corners.size()];
+            const double length = std::hypot(to.X - from.X, to.Y - from.Y);
+            for (int piece = 0; piece < pieces_; ++piece) {
+                const double along = static_cast<double>(piece) / pieces_;
+                const double aside = piece % 2 == 1 && length > 0 ? kAside / length : 0;
+                shape.vertices.push_back({from.X + along * (to.X - from.X) - aside * (to.Y - from.Y),
+                                          from.Y + along * (to.Y - from.Y) + aside * (to.X - from.X), 0});
+            }
         }
         shape.vertices.push_back(shape.vertices[first]);
     }
@@ -155,6 +169,7 @@ private:
     std::mt19937 random_{2024};
     double angle_ = 0;
     double noise_ = 0;
+    int pieces_ = 1;
 };
 
 } // namespace mv::test
