@@ -20,20 +20,18 @@ Feature Fork(std::string layer, std::string name, double reach = 2)
                    {{west, 1}, {14, 1}, {14, 9}, {west, 9}, {west, 7}, {12, 7}, {12, 3}, {west, 3}});
 }
 
-// The block of 10 m by 10 m without the two pieces that the fork takes from it.
-Feature BesideTheFork(double deed)
-{
-    Feature parcel = Outline(
-        "PARSEL", "q",
-        {{0, 0}, {10, 0}, {10, 1}, {8, 1}, {8, 3}, {10, 3}, {10, 7}, {8, 7}, {8, 9}, {10, 9}, {10, 10}, {0, 10}});
-    parcel.deedArea = deed;
-    return parcel;
-}
-
 Feature Deed(Feature object, double area)
 {
     object.deedArea = area;
     return object;
+}
+
+// The block of 10 m by 10 m without the two pieces that the fork takes from it.
+Feature BesideTheFork(double deed)
+{
+    const samples::Ring corners{{0, 0},  {10, 0}, {10, 1}, {8, 1},  {8, 3},   {10, 3},
+                                {10, 7}, {8, 7},  {8, 9},  {10, 9}, {10, 10}, {0, 10}};
+    return Deed(Outline("PARSEL", "q", corners), deed);
 }
 
 class TwoPieces : public DataCheckTest {};
@@ -41,6 +39,13 @@ class TwoPieces : public DataCheckTest {};
 TEST_F(TwoPieces, CountInTheDataCheck)
 {
     const Features forkInBlock{Deed(Plot("ADA", "7"), 100), BesideTheFork(60), Deed(Fork("PARSEL", "p"), 40)};
+    // A slit of 5 mm in the block parts the parcel, whose nub of 10 by 20 cm lies beyond it: 0.04 m² in all.
+    const Features slitAndNub{
+        Deed(Outline("ADA", "7",
+                     {{0, 0}, {4.9975, 0}, {4.9975, 4.1}, {5.0025, 4.1}, {5.0025, 0}, {10, 0}, {10, 10}, {0, 10}}),
+             16),
+        Deed(Outline("PARSEL", "p", {{3, 0}, {4, 0}, {4, -0.1}, {4.2, -0.1}, {4.2, 0}, {7, 0}, {7, 4}, {3, 4}}),
+             16)};
     const struct {
         const char* what;
         int check;
@@ -59,6 +64,8 @@ TEST_F(TwoPieces, CountInTheDataCheck)
          3,
          forkInBlock,
          {"7 Ada Hesap Alanı = 100.000 <> Parsel Top Hesap Alanı = 124.000 #0"}},
+        {"inside in two pieces, within the tolerance", 2, slitAndNub, {}},
+        {"and so not across", 4, slitAndNub, {}},
     };
     for (const auto& [what, check, objects, expected] : cases) {
         Open(DrawingOf(objects));
