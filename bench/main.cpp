@@ -207,6 +207,90 @@ void PrintFigure(const std::string& folder)
 
 } // namespace bearings
 
+// One parcel that fills its block, with an outline as dense as a digitised curve, beside a round parcel of as many
+// vertices. No outline may make a check grow faster than its vertices; the round one is the easy kind.
+namespace outlines {
+
+constexpr int kFewVertices = 10'000;
+constexpr int kManyVertices = 100'000;
+constexpr double kSpacing = 0.004; // metres from one vertex to the next
+constexpr double kTooth = 0.003;   // within the tolerance, so that the teeth lie on the block's line
+constexpr double kDepth = 30;
+
+samples::Position At(double east, double north)
+{
+    return {485'000 + east, 4'420'000 + north};
+}
+
+// A U, so that no point inside sees all of it, whose south side is a sawtooth along its block's.
+std::pair<samples::Ring, samples::Ring> RaggedInBlock(int vertices)
+{
+    constexpr int kCornersOfTheU = 7;
+    const int teeth = vertices - kCornersOfTheU;
+    const double length = (teeth - 1) * kSpacing;
+    const samples::Ring north{At(length, kDepth),           At(0.6 * length, kDepth), At(0.6 * length, kDepth / 3),
+                              At(0.4 * length, kDepth / 3), At(0.4 * length, kDepth), At(0, kDepth)};
+    samples::Ring parcel;
+    for (int tooth = 0; tooth < teeth; ++tooth)
+        parcel.push_back(At(tooth * kSpacing, tooth % 2 * kTooth));
+    parcel.insert(parcel.end(), north.begin(), north.end());
+    samples::Ring block{At(0, 0), At(length, 0)};
+    block.insert(block.end(), north.begin(), north.end());
+    return {parcel, block};
+}
+
+// A circle with a metre of its block around it.
+std::pair<samples::Ring, samples::Ring> RoundInBlock(int vertices)
+{
+    const double radius = vertices * kSpacing / (2 * std::numbers::pi);
+    samples::Ring parcel;
+    for (int vertex = 0; vertex < vertices; ++vertex) {
+        const double bearing = 2 * std::numbers::pi * vertex / vertices;
+        parcel.push_back(At(radius * (1 + std::cos(bearing)), radius * (1 + std::sin(bearing))));
+    }
+    const samples::Position corner = At(-1, -1);
+    return {parcel, samples::Rectangle(corner.east, corner.north, 2 * radius + 2, 2 * radius + 2).outline};
+}
+
+std::string Write(const std::string& file, const std::pair<samples::Ring, samples::Ring>& parcelAndBlock)
+{
+    const auto& [parcel, block] = parcelAndBlock;
+    samples::DrawingFile drawing{.layers = samples::LandRegistryLayers()};
+    drawing.objects.push_back({"ADA", samples::Polygon{block}, "1", "ADA", samples::Area(block)});
+    drawing.objects.push_back({"PARSEL", samples::Polygon{parcel}, "1/1", "PARSEL", samples::Area(parcel)});
+    drawing.Write(file);
+    return file;
+}
+
+Figure DataCheckOf(std::string name, double goalSeconds, std::string drawing)
+{
+    return {std::move(name), goalSeconds, std::move(drawing), walkthrough::DataCheck() + "dump TL\n",
+            "Kırığında nokta olmayan parseller"};
+}
+
+void PrintFigures(const std::string& folder)
+{
+    const samples::Sample place{folder + "outlines"};
+    // Only the ragged one needs GEOS for its overlay with the block; the cheap tests settle the round one.
+    const struct {
+        const char* name;
+        double goalSeconds;
+        std::pair<samples::Ring, samples::Ring> (*outline)(int vertices);
+    } kinds[] = {{"Ragged parcel, 100,000 vertices", 3, RaggedInBlock},
+                 {"Round parcel, 100,000 vertices", 1, RoundInBlock}};
+    for (const auto& [name, goal, outline] : kinds) {
+        const Cost few =
+            Measure(place, DataCheckOf(name, goal, Write(place.folder + "/Few.MVZ", outline(kFewVertices))));
+        const Cost many =
+            Measure(place, DataCheckOf(name, goal, Write(place.folder + "/Many.MVZ", outline(kManyVertices))));
+        fmt::print("{:<40}{:>8.2f} s{:>5} MB{:>8.2f} s{:>5} MB{:>8}{:>6} s\n", name, few.seconds, few.megabytes,
+                   many.seconds, many.megabytes, fmt::format("{:.1f}x", many.seconds / few.seconds), goal);
+        std::fflush(stdout);
+    }
+}
+
+} // namespace outlines
+
 } // namespace
 } // namespace mv
 
@@ -219,6 +303,7 @@ int main()
     const mv::Status status = mv::Guard([&] {
         mv::PrintFigures(folder.Path());
         mv::bearings::PrintFigure(folder.Path());
+        mv::outlines::PrintFigures(folder.Path());
     });
     std::filesystem::remove_all(folder.Path());
     if (!status.Ok())

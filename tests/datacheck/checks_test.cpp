@@ -77,7 +77,7 @@ TEST_F(Checks, CoverageTellsWholeFromPart)
         {Plot("", "inside", 2, 2, 3, 3), true, false, true},
         {Plot("", "astride", 8, 2, 4, 4), false, true, true},
         {Plot("", "beside", 10, 0), false, false, false},
-        {Outline("", "fork", {{8, 1}, {14, 1}, {14, 9}, {8, 9}, {8, 7}, {12, 7}, {12, 3}, {8, 3}}), false, false,
+        {Outline("", "fork", {{8, 1}, {14, 1}, {14, 9}, {8, 9}, {8, 7}, {12, 7}, {12, 3}, {8, 3}}), false, true,
          true}};
     for (const auto& [b, whole, part, overlap] : cases) {
         EXPECT_EQ(PolygonCoversPolygon(a, polygon(b)), whole) << b.name;

@@ -8,20 +8,11 @@ namespace {
 
 constexpr double kCoordinateLimit = EmptyDoubleRect.MinX;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr std::size_t kShortestRun = 8;
+constexpr std::size_t kRunLength = 8;
 
 bool IsComputable(const TGeoPoint3D& vertex)
 {
     return std::abs(vertex.X) < kCoordinateLimit && std::abs(vertex.Y) < kCoordinateLimit;
-}
-
-// About the square root, which makes the runs as many as the edges in each.
-std::size_t RunLength(std::size_t edgeCount)
-{
-    std::size_t length = kShortestRun;
-    while (length * length < edgeCount)
-        length *= 2;
-    return length;
 }
 
 double RingArea(std::span<const TGeoPoint3D> ring)
@@ -55,6 +46,7 @@ void Figure::Assign(const Shape& shape)
         AddEdges(shape.Path(path));
         AddRuns(firstEdge, path);
     }
+    AddLevels();
 }
 
 void Figure::AddEdges(std::span<const TGeoPoint3D> path)
@@ -75,13 +67,29 @@ void Figure::AddEdges(std::span<const TGeoPoint3D> path)
 
 void Figure::AddRuns(std::size_t firstEdge, std::size_t path)
 {
-    const std::size_t length = RunLength(edges_.size() - firstEdge);
-    for (std::size_t first = firstEdge; first < edges_.size(); first += length) {
-        Run run{RectAt(edges_[first].from), first, std::min(length, edges_.size() - first), path};
+    for (std::size_t first = firstEdge; first < edges_.size(); first += kRunLength) {
+        Run run{RectAt(edges_[first].from), first, std::min(kRunLength, edges_.size() - first), path};
         for (const Edge& edge : EdgesOf(run))
             run.extent = United(run.extent, RectAt(edge.to));
         extent_ = United(extent_, run.extent);
         runs_.push_back(run);
+    }
+}
+
+void Figure::AddLevels()
+{
+    constexpr std::size_t kFewRuns = 8;
+    levels_.clear();
+    if (runs_.size() <= kFewRuns)
+        return;
+    levels_.emplace_back(runs_.size());
+    std::ranges::transform(runs_, levels_[0].begin(), &Run::extent);
+    while (levels_.back().size() > 1) {
+        const std::vector<TDoubleRect>& below = levels_.back();
+        std::vector<TDoubleRect> level((below.size() + 1) / 2, EmptyDoubleRect);
+        for (std::size_t node = 0; node < below.size(); ++node)
+            level[node / 2] = United(level[node / 2], below[node]);
+        levels_.push_back(std::move(level));
     }
 }
 
@@ -109,16 +117,28 @@ int Figure::Winding(const Run& run, const TGeoPoint& point) const
 
 bool Figure::Surrounds(const TGeoPoint& point) const
 {
+    const auto crossesRay = [&](const TDoubleRect& extent) {
+        return point.X >= extent.MinX && point.X <= extent.MaxX && point.Y <= extent.MaxY;
+    };
+    if (IsOneRing()) {
+        int winding = 0;
+        AnyRun(crossesRay, [&](const Run& run) {
+            winding += Winding(run, point);
+            return false;
+        });
+        return winding != 0;
+    }
+    std::vector<int> windings(shape_->PathCount());
+    AnyRun(crossesRay, [&](const Run& run) {
+        windings[run.path] += Winding(run, point);
+        return false;
+    });
     bool inPart = false;
-    for (auto run = runs_.begin(); run != runs_.end();) {
-        const std::size_t path = run->path;
+    for (std::size_t path = 0; path < windings.size(); ++path) {
         const bool isHole = shape_->IsHole(path);
         if (inPart && !isHole)
             break;
-        int winding = 0;
-        for (; run != runs_.end() && run->path == path; ++run)
-            winding += Winding(*run, point);
-        if (winding != 0)
+        if (windings[path] != 0)
             inPart = !isHole;
     }
     return inPart;
@@ -199,8 +219,11 @@ std::optional<TGeoPoint> Figure::DeepPointOn(const Edge& segment, double depth) 
 // Where the boundaries stay apart, any one vertex speaks for its whole ring.
 bool Figure::SurroundsRingOf(const Figure& other) const
 {
-    return std::ranges::any_of(other.runs_,
-                               [&](const Run& run) { return Surrounds(other.edges_[run.first].from); });
+    for (std::size_t run = 0; run < other.runs_.size(); ++run)
+        if ((run == 0 || other.runs_[run - 1].path != other.runs_[run].path) &&
+            Surrounds(other.edges_[other.runs_[run].first].from))
+            return true;
+    return false;
 }
 
 bool Figure::IsDisjoint(const Figure& other, double tolerance) const

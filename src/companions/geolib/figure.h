@@ -3,6 +3,7 @@
 #include "companions/geolib/plane.h"
 #include "sdk/shape.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -34,12 +35,13 @@ public:
     // Whether `test` holds for one of the edges whose extent meets the window.
     template <class Test> bool AnyEdgeIn(const TDoubleRect& window, Test&& test) const
     {
-        for (const Run& run : runs_)
-            if (Meet(run.extent, window))
-                for (const Edge& edge : EdgesOf(run))
-                    if (Meet(edge.Extent(), window) && test(edge))
-                        return true;
-        return false;
+        const auto meets = [&](const TDoubleRect& extent) { return Meet(extent, window); };
+        return AnyRun(meets, [&](const Run& run) {
+            for (const Edge& edge : EdgesOf(run))
+                if (Meet(edge.Extent(), window) && test(edge))
+                    return true;
+            return false;
+        });
     }
 
     // Exact; a point on the boundary may get either answer.
@@ -69,6 +71,24 @@ private:
 
     void AddEdges(std::span<const TGeoPoint3D> path);
     void AddRuns(std::size_t firstEdge, std::size_t path);
+    void AddLevels();
+
+    // Whether `visit` holds for one of the runs whose extent `fits`, in their order.
+    template <class Fits, class Visit> bool AnyRun(const Fits& fits, const Visit& visit) const
+    {
+        if (levels_.empty())
+            return std::ranges::any_of(runs_, [&](const Run& run) { return fits(run.extent) && visit(run); });
+        return AnyRunBelow(levels_.size() - 1, 0, fits, visit);
+    }
+    template <class Fits, class Visit>
+    bool AnyRunBelow(std::size_t level, std::size_t node, const Fits& fits, const Visit& visit) const
+    {
+        if (node >= levels_[level].size() || !fits(levels_[level][node]))
+            return false;
+        if (level == 0)
+            return visit(runs_[node]);
+        return AnyRunBelow(level - 1, 2 * node, fits, visit) || AnyRunBelow(level - 1, 2 * node + 1, fits, visit);
+    }
     std::span<const Edge> EdgesOf(const Run& run) const { return {edges_.data() + run.first, run.count}; }
     int Winding(const Run& run, const TGeoPoint& point) const;
     bool SurroundsRingOf(const Figure& other) const;
@@ -80,6 +100,9 @@ private:
     TDoubleRect extent_ = EmptyDoubleRect;
     std::vector<Edge> edges_;
     std::vector<Run> runs_;
+    // Unless the runs are few: their extents, then those of pairs of them, of pairs of those, and so on up to one
+    // for all, so that a question passes over far edges by halves.
+    std::vector<std::vector<TDoubleRect>> levels_;
     mutable std::vector<Stretch> stretches_; // scratch, kept to spare an allocation in every question
 };
 

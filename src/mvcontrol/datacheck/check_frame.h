@@ -42,6 +42,7 @@ struct ParcelTotals {
 // What one check works out and another of the same run would work out again.
 struct RunMemory {
     std::unordered_map<Handle, ParcelTotals> parcelTotals; // by block
+    std::unordered_map<Handle, TGeoPoint> interiorPoints;  // by parcel
 };
 
 // An object, as far as an error has to remember it.

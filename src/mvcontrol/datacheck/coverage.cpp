@@ -43,14 +43,20 @@ private:
 
 } // namespace
 
+// The library leaves out every piece that is nowhere wider than the tolerance, so any piece that is left lies in
+// A; and however many there are, together they tell how much of B that is.
 Coverage CoverageOf(const Pline& a, const Pline& b)
 {
     const Intersection common(a, b);
-    if (common.Count() != 1)
+    const std::int32_t count = common.Count();
+    if (count == 0)
         return {};
+    double covered = 0;
+    for (std::int32_t index = 0; index < count; ++index)
+        covered += common.Piece(index).Area();
     const double own = b.Area();
-    const double covered = common.Piece(0).Area();
-    return {.whole = IsBelowEpsilon(own - covered), .part = covered < own, .area = own};
+    const bool whole = IsBelowEpsilon(own - covered);
+    return {.whole = whole, .part = !whole, .area = own};
 }
 
 bool PolygonsOverlap(const Pline& a, const Pline& b)

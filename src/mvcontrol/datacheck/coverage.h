@@ -5,12 +5,12 @@
 
 namespace mv {
 
-// Both hold when so little is outside that the tolerance hides it.
-// Neither holds for an overlap in two or more pieces.
+// At most one holds; neither, when A and B have no piece wider than the tolerance in common. The number of
+// pieces plays no part.
 struct Coverage {
-    bool whole = false; // the overlap has B's area, within the tolerance
-    bool part = false;  // the overlap is smaller than B, by however little
-    double area = 0;    // B's, when there was an overlap in one piece to weigh against it
+    bool whole = false; // the pieces together have B's area, within the tolerance
+    bool part = false;  // some piece lies in A, and B is not whole in it
+    double area = 0;    // B's, when there was an overlap to weigh against it
 };
 
 Coverage CoverageOf(const Pline& a, const Pline& b);

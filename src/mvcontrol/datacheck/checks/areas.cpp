@@ -34,8 +34,7 @@ bool Crosses(const Pline& parcel, const Pline& block)
 {
     if (block.IsDisjoint(parcel))
         return false;
-    const Coverage coverage = CoverageOf(block, parcel);
-    return coverage.part && !coverage.whole;
+    return PolygonCoversPart(block, parcel);
 }
 
 bool Cuts(const Pline& subject, const Pline& parcel)

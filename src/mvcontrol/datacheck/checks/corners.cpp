@@ -4,6 +4,8 @@
 #include "mvcontrol/lib/tolerance.h"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 namespace mv {
 
@@ -15,16 +17,14 @@ bool HasCornerAt(const DrawingObject& parcel, const TGeoPoint& place)
                                [&](const TGeoPoint3D& corner) { return PointsEqual(Plan(corner), place); });
 }
 
-// Each once, although a ring repeats its first vertex at its end.
-std::vector<TGeoPoint3D> CornersMissingFrom(const Pline& block, const Pline& parcel)
-{
-    std::vector<TGeoPoint3D> missing;
-    for (const TGeoPoint3D& corner : parcel.Vertices())
-        if (block.HasOnBoundary(Plan(corner)) && !block.HasVertex(Plan(corner)) &&
-            std::ranges::count(missing, corner) == 0)
-            missing.push_back(corner);
-    return missing;
-}
+// Remembers the corners seen, so that each is judged once, although a ring repeats its first vertex at its end.
+class CornersSeen {
+public:
+    bool IsFirstSight(const TGeoPoint3D& corner) { return seen_.insert({corner.X, corner.Y, corner.Z}).second; }
+
+private:
+    std::set<std::tuple<double, double, double>> seen_;
+};
 
 std::optional<Culprit> PointOn(const CheckFrame& check, const TGeoPoint3D& corner)
 {
@@ -80,13 +80,18 @@ void CheckPointsOnCorners(CheckFrame& check)
 void CheckBlockLineVertices(CheckFrame& check)
 {
     for (const DrawingObject& block : check.Blocks())
-        for (const DrawingObject& parcel : check.ParcelsAround(block))
-            for (const TGeoPoint3D& corner : CornersMissingFrom(block.shape, parcel.shape)) {
+        for (const DrawingObject& parcel : check.ParcelsAround(block)) {
+            CornersSeen seen;
+            for (const TGeoPoint3D& corner : parcel.shape.Vertices()) {
+                if (!block.shape.HasOnBoundary(Plan(corner)) || block.shape.HasVertex(Plan(corner)) ||
+                    !seen.IsFirstSight(corner))
+                    continue;
                 const std::optional<Culprit> point = PointOn(check, corner);
                 check.Report(point.value_or(parcel), strings::kCornerNotInBlock(parcel.Name()));
                 if (!point)
                     break;
             }
+        }
 }
 
 // No two points in the box of a block have the same name.

@@ -8,13 +8,24 @@ namespace mv {
 
 namespace {
 
+// Once in a run, although a parcel is near several blocks and both checks ask.
+TGeoPoint InteriorPointOf(CheckFrame& check, const DrawingObject& parcel)
+{
+    if (parcel.handle == kNoHandle)
+        return PlineInteriorPoint(parcel.shape);
+    std::unordered_map<Handle, TGeoPoint>& remembered = check.Memory().interiorPoints;
+    if (const auto found = remembered.find(parcel.handle); found != remembered.end())
+        return found->second;
+    return remembered.emplace(parcel.handle, PlineInteriorPoint(parcel.shape)).first->second;
+}
+
 // A parcel belongs to the block that holds its interior point. One that cannot be judged is told of, under
 // `context`, and does not keep the others from being judged.
 template <class Judge>
 void ForEachParcelOf(CheckFrame& check, const DrawingObject& block, std::string_view context, Judge judge)
 {
     for (const DrawingObject& parcel : check.ParcelsAround(block)) {
-        const TGeoPoint interior = PlineInteriorPoint(parcel.shape);
+        const TGeoPoint interior = InteriorPointOf(check, parcel);
         const bool judged = ShowingFailure(context, [&] {
             if (PlineContainsPoint(interior, block.shape))
                 judge(parcel);
