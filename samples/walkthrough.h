@@ -15,6 +15,16 @@ inline std::string DataCheck()
     return "command 0\nclick Kontrol\nset \"Kontrol Alanı\" \"Tüm Proje\"\nclick Tamam\n";
 }
 
+// Opens the data check's form with every check left out, for a test to tick the few it means.
+inline std::string DataCheckWithNothingTicked()
+{
+    return "command 0\n"
+           "tick mTL \"Alan Kontrolleri\" off\n"
+           "tick mTL \"Nokta Kontrolleri\" off\n"
+           "tick mTL \"Öznitelik Kontrolleri\" off\n"
+           "tick mTL \"Tabaka Kontrolleri\" off\n";
+}
+
 inline std::string ApplicationCheck(int command, const std::string& project)
 {
     return fmt::format("command {}\nset edAfterPrj \"{}\"\nclick Tamam\n", command, project);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "mvcontrol/datacheck/engine.h"
+#include "samples/walkthrough.h"
 #include "tests/support/host_run.h"
 #include "tests/support/module_test.h"
 

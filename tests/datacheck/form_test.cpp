@@ -15,13 +15,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-const std::string kNothingTicked = R"(
-    command 0
-    tick mTL "Alan Kontrolleri" off
-    tick mTL "Nokta Kontrolleri" off
-    tick mTL "Öznitelik Kontrolleri" off
-    tick mTL "Tabaka Kontrolleri" off
-)";
+const std::string kNothingTicked = samples::walkthrough::DataCheckWithNothingTicked();
 const std::string kOnlyOverlaps = kNothingTicked + "tick mTL \"Kesişen parseller\" on\n";
 const std::string kCheckAll = R"(
     click Kontrol

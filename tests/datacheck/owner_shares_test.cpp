@@ -96,12 +96,7 @@ TEST(Command0, ListsTheParcelsWhoseSharesAreNotWhole)
         .Write(InSandbox("Proje.MDB"));
     platform::Connection(platform::ConnectionStringOf(InSandbox("Proje.MDB")))
         .Execute("DROP TABLE LOOKUP_MALIK_TIP");
-    const HostRun run = Play(InSandbox("Proje.MVZ"), R"(
-        command 0
-        tick mTL "Alan Kontrolleri" off
-        tick mTL "Nokta Kontrolleri" off
-        tick mTL "Öznitelik Kontrolleri" off
-        tick mTL "Tabaka Kontrolleri" off
+    const HostRun run = Play(InSandbox("Proje.MVZ"), samples::walkthrough::DataCheckWithNothingTicked() + R"(
         tick mTL "Malik pay kontrolü" on
         click Kontrol
         set "Kontrol Alanı" "Tüm Proje"

@@ -34,19 +34,15 @@ Lines Listed(const HostRun& run)
 HostRun CheckRegion(const Case& one)
 {
     DrawingOf(one.objects).Write(InSandbox("Proje.MVZ"));
-    return Play(InSandbox("Proje.MVZ"), fmt::format(R"(
-        command 0
-        tick mTL "Alan Kontrolleri" off
-        tick mTL "Nokta Kontrolleri" off
-        tick mTL "Öznitelik Kontrolleri" off
-        tick mTL "Tabaka Kontrolleri" off
+    return Play(InSandbox("Proje.MVZ"),
+                samples::walkthrough::DataCheckWithNothingTicked() + fmt::format(R"(
         tick mTL "{}" on
         click Kontrol
         click Tamam
         {}
         dump TL
     )",
-                                                    one.check, Pick(one.region)));
+                                                                                 one.check, Pick(one.region)));
 }
 
 TEST(PickedRegion, JudgesWhatLiesInItOnEvidenceFromBeyondIt)

@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "host/drawing/names.h"
+#include "samples/walkthrough.h"
 #include "tests/support/host_run.h"
 
 #include <filesystem>
@@ -128,13 +129,7 @@ TEST_F(Names, AFileScanWarnsOfTheNamesOfItsFile)
                 ElementsAre(AllOf(HasSubstr(other), HasSubstr(" 2 objenin"), HasSubstr("\"Ж/1\""))));
 }
 
-const std::string kNothingTicked = R"(
-    command 0
-    tick mTL "Alan Kontrolleri" off
-    tick mTL "Nokta Kontrolleri" off
-    tick mTL "Öznitelik Kontrolleri" off
-    tick mTL "Tabaka Kontrolleri" off
-)";
+const std::string kNothingTicked = samples::walkthrough::DataCheckWithNothingTicked();
 
 TEST(NamesInTheModule, ThatDifferOnlyInLettersTheCodePageLacksAreNotTakenForTheSame)
 {
