@@ -1,0 +1,123 @@
+// Project databases, and what the mdbtools programs print for a genuine Jet file.
+#include "tests/fuzz/readers.h"
+
+#include "host/services/host.h"
+#include "mvcontrol/appcheck/checks/imar_check.h"
+#include "mvcontrol/appcheck/checks/kamu_check.h"
+#include "mvcontrol/appcheck/checks/project_tables.h"
+#include "mvcontrol/appcheck/checks/toplu_check.h"
+#include "mvcontrol/frame/host_access.h"
+#include "mvcontrol/projectdb/owner_service.h"
+#include "platform/database/engine.h"
+#include "platform/database/jet_copy.h"
+#include "platform/database/sql_text.h"
+#include "platform/paths.h"
+#include "samples/drawing_file.h"
+#include "tests/support/recording_user.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace mv::test {
+
+namespace {
+
+constexpr double kEast = 485'000;
+constexpr double kNorth = 4'420'000;
+
+// While it lives, every message box is acknowledged as soon as it shows.
+class AcknowledgedMessages : public QObject {
+public:
+    AcknowledgedMessages() { qApp->installEventFilter(this); }
+
+private:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (auto* const box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(receiver) : nullptr)
+            QTimer::singleShot(0, box, &QDialog::accept);
+        return false;
+    }
+};
+
+// The host in this process, bound to the module's frame. It lives as long as the process, as the frame does.
+void BindHostOnce()
+{
+    static RecordingUser* const user = new RecordingUser;
+    static host::Host* const host = new host::Host(*user);
+    if (!HasHost()) {
+        BindHost(host->HostProc());
+        FetchRolvexUtils();
+    }
+}
+
+// Two old parcels became two new ones within the application's boundary.
+void WriteApplicationDrawing(const std::string& path)
+{
+    samples::DrawingFile drawing{
+        .items = {{"P_MAP_PROJ", "<RolvexManager><_Metadata><_ISLEM_ID>7</_ISLEM_ID>"
+                                 "<_PARSEL>201/1+201/2</_PARSEL></_Metadata></RolvexManager>"}}};
+    drawing.objects.push_back({"UYG_SINIR", samples::Rectangle(kEast - 5, kNorth - 5, 30, 20)});
+    for (int i = 0; i < 2; ++i) {
+        const double east = kEast + 10 * i;
+        const std::string number = std::to_string(i + 1);
+        drawing.objects.push_back(
+            {"PASIF_PARSEL", samples::Rectangle(east, kNorth, 10, 10), "201/" + number, "PARSEL", 100, 2 * i + 1});
+        drawing.objects.push_back(
+            {"PARSEL", samples::Rectangle(east, kNorth, 10, 10), "5001/" + number, "PARSEL", 100, 2 * i + 2});
+    }
+    drawing.Write(path);
+}
+
+} // namespace
+
+// The bytes are the database of a small application project, on which each command reads what it reads.
+void ReadProjectDatabase(std::string_view bytes, const std::string& file)
+{
+    const AcknowledgedMessages acknowledged;
+    BindHostOnce();
+    const std::string project = file + ".MVZ";
+    if (!platform::FileExists(project))
+        WriteApplicationDrawing(project);
+    const ShortText mdb = ShortPath(file + ".MDB");
+    platform::WriteFile(mdb.Utf8(), bytes);
+
+    const auto owners = MakeRef<TMorvatMalikUtils>(ShortPath(project));
+    MayRefuse([&] { owners->CheckSharesOrThrow({}); });
+    owners->GetOwnersOfParcel("201/1", 100);
+
+    TdmMap dmMap;
+    MayRefuse([&] {
+        const TImarControlValues zoning(ShortPath(project), dmMap);
+        Registrar registrar = zoning.NewRegistrar();
+        zoning.Register(registrar, true);
+    });
+    MayRefuse([&] { TTopluControlValues{ShortPath(project)}; });
+    MayRefuse([&] { TKamuControlValues{ShortPath(project)}; });
+    ProjectTables(dmMap, mdb).ShowParcel("201/2", false);
+}
+
+// The bytes are what the programs print, each followed by a NUL: the schema, the count of rows that each table
+// has, and the rows of each table in turn.
+void ReadJetOutput(std::string_view bytes, const std::string& file)
+{
+    std::vector<std::string> printed;
+    while (!bytes.empty()) {
+        printed.emplace_back(bytes.substr(0, bytes.find('\0')));
+        bytes.remove_prefix(std::min(bytes.size(), printed.back().size() + 1));
+    }
+    printed.resize(std::max<std::size_t>(printed.size(), 2));
+    std::size_t exports = 0;
+    platform::JetFile jet(file, [&](const std::string& program, const std::vector<std::string>&) {
+        if (program == "mdb-export")
+            return 2 + exports < printed.size() ? printed[2 + exports++] : std::string();
+        return printed[program == "mdb-schema" ? 0 : 1];
+    });
+
+    platform::Engine engine;
+    platform::JetCopy copy(std::move(jet), engine);
+    for (const std::string_view word : platform::Tokenize(printed[0]))
+        MayRefuse([&] { copy.FillTablesOf(word); });
+}
+
+} // namespace mv::test
