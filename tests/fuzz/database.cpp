@@ -1,6 +1,7 @@
 // Project databases, and what the mdbtools programs print for a genuine Jet file.
 #include "tests/fuzz/readers.h"
 
+#include "host/drawing/drawing.h"
 #include "host/services/host.h"
 #include "mvcontrol/appcheck/checks/imar_check.h"
 #include "mvcontrol/appcheck/checks/kamu_check.h"
@@ -12,7 +13,6 @@
 #include "platform/database/jet_copy.h"
 #include "platform/database/sql_text.h"
 #include "platform/paths.h"
-#include "samples/drawing_file.h"
 #include "tests/support/recording_user.h"
 
 #include <QApplication>
@@ -51,22 +51,34 @@ void BindHostOnce()
     }
 }
 
+host::Object Parcel(const char* name, double east, std::int64_t link)
+{
+    host::Object parcel{.type = ObjectKind::Polyline,
+                        .name = name,
+                        .code = kParcelCode,
+                        .flags = kClosedFlag,
+                        .deedArea = 100,
+                        .link = link};
+    parcel.SetShape(std::make_shared<const Shape>(
+        Shape{{{kNorth, east, 0}, {kNorth, east + 10, 0}, {kNorth + 10, east + 10, 0}, {kNorth + 10, east, 0}}}));
+    return parcel;
+}
+
 // Two old parcels became two new ones within the application's boundary.
 void WriteApplicationDrawing(const std::string& path)
 {
-    samples::DrawingFile drawing{
-        .items = {{"P_MAP_PROJ", "<RolvexManager><_Metadata><_ISLEM_ID>7</_ISLEM_ID>"
-                                 "<_PARSEL>201/1+201/2</_PARSEL></_Metadata></RolvexManager>"}}};
-    drawing.objects.push_back({"UYG_SINIR", samples::Rectangle(kEast - 5, kNorth - 5, 30, 20)});
-    for (int i = 0; i < 2; ++i) {
-        const double east = kEast + 10 * i;
-        const std::string number = std::to_string(i + 1);
-        drawing.objects.push_back(
-            {"PASIF_PARSEL", samples::Rectangle(east, kNorth, 10, 10), "201/" + number, "PARSEL", 100, 2 * i + 1});
-        drawing.objects.push_back(
-            {"PARSEL", samples::Rectangle(east, kNorth, 10, 10), "5001/" + number, "PARSEL", 100, 2 * i + 2});
-    }
-    drawing.Write(path);
+    host::Drawing drawing = host::Drawing::Create(path);
+    host::Object boundary = Parcel("", kEast - 5, 0);
+    boundary.layer = static_cast<std::uint8_t>(drawing.RequireLayer("UYG_SINIR"));
+    drawing.Add(boundary);
+    for (const auto& [layer, names, firstLink] : {std::tuple{"PASIF_PARSEL", std::array{"201/1", "201/2"}, 1},
+                                                  std::tuple{"PARSEL", std::array{"5001/1", "5001/2"}, 2}})
+        for (int i = 0; i < 2; ++i) {
+            host::Object parcel = Parcel(names[i], kEast + 10 * i, firstLink + 2 * i);
+            parcel.layer = static_cast<std::uint8_t>(drawing.RequireLayer(layer));
+            drawing.Add(parcel);
+        }
+    drawing.Save();
 }
 
 } // namespace
