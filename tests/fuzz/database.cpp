@@ -19,6 +19,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <fmt/format.h>
+
 namespace mv::test {
 
 namespace {
@@ -81,9 +83,59 @@ void WriteApplicationDrawing(const std::string& path)
     drawing.Save();
 }
 
+// Mostly small whole numbers, which are what most columns hold.
+platform::Value TakeValue(std::string_view& bytes)
+{
+    switch (Take<std::uint8_t>(bytes) % 8) {
+    case 0:
+        return platform::Null();
+    case 1:
+        return std::int64_t{Take<std::int64_t>(bytes)};
+    case 2:
+        return Take<double>(bytes);
+    case 3:
+        return TakeText(bytes).Utf8();
+    case 4:
+        return platform::Blob(Take<std::uint8_t>(bytes) % 9, std::byte{0xFF});
+    default:
+        return std::int64_t{Take<std::int8_t>(bytes)};
+    }
+}
+
+// Untyped columns, so that each value is stored as it comes.
+constexpr std::pair<const char*, const char*> kTables[] = {
+    {"PARSEL", "ADAPARSEL, PARSELTIP, TAPUYUZOLCUMU, ALAN, DGIRMEYEN, ISTIMLAK, ESKIDOP, DOPAL, OKA, ENDEKS"},
+    {"MALIK", "ADAPARSEL, HISSEN, HISSED, NEREDEN, BAGIS, MALIKTIP, TCKIMLIK, VERGINO, ADI, DOGTARIHI"},
+    {"LOOKUP_MALIK_TIP", "ID, ACIKLAMA"},
+    {"TESCIL", "ISLEMID, TICK, TUR, ACIKLAMA, ADAPARSEL, NOTLAR, EK"}};
+
+// Rows of whatever values, for the parcels of the drawing and for others.
+void WriteRows(std::string_view bytes, const std::string& path)
+{
+    platform::WriteFile(path, "");
+    platform::Engine database(path);
+    constexpr const char* kKeys[] = {"201/1", "201/2", "5001/1", "5001/2"};
+    for (const auto& [table, columns] : kTables) {
+        const std::size_t count = std::ranges::count(std::string_view(columns), ',') + 1;
+        database.Run(
+            fmt::format("CREATE TABLE {} (OBJECTID INTEGER PRIMARY KEY AUTOINCREMENT, {})", table, columns));
+        const std::string insert = fmt::format("INSERT INTO {} ({}) VALUES ({})", table, columns,
+                                               fmt::join(std::vector(count, '?'), ","));
+        for (int rows = Take<std::uint8_t>(bytes) % 6; rows > 0; --rows) {
+            platform::Values row;
+            const auto key = Take<std::uint8_t>(bytes);
+            row.push_back(key < 4 * 60 ? platform::Value(kKeys[key % 4]) : TakeValue(bytes));
+            while (row.size() < count)
+                row.push_back(TakeValue(bytes));
+            database.Run(insert, row);
+        }
+    }
+}
+
 } // namespace
 
-// The bytes are the database of a small application project, on which each command reads what it reads.
+// The bytes are the database of a small application project, on which each command reads what it reads: an SQLite
+// file as it is, or else the rows of one.
 void ReadProjectDatabase(std::string_view bytes, const std::string& file)
 {
     const AcknowledgedMessages acknowledged;
@@ -92,7 +144,10 @@ void ReadProjectDatabase(std::string_view bytes, const std::string& file)
     if (!platform::FileExists(project))
         WriteApplicationDrawing(project);
     const ShortText mdb = ShortPath(file + ".MDB");
-    platform::WriteFile(mdb.Utf8(), bytes);
+    if (bytes.starts_with("SQLite format 3"))
+        platform::WriteFile(mdb.Utf8(), bytes);
+    else
+        WriteRows(bytes, mdb.Utf8());
 
     const auto owners = MakeRef<TMorvatMalikUtils>(ShortPath(project));
     MayRefuse([&] { owners->CheckSharesOrThrow({}); });

@@ -24,27 +24,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-#include <bit>
-
 namespace mv::test {
 
 namespace {
-
-// Zeros when the bytes have run out.
-template <class T> T Take(std::string_view& bytes)
-{
-    char raw[sizeof(T)]{};
-    bytes.remove_prefix(bytes.copy(raw, sizeof raw));
-    return std::bit_cast<T>(raw);
-}
-
-ShortText TakeText(std::string_view& bytes)
-{
-    const std::size_t length = Take<std::uint8_t>(bytes);
-    const ShortText text = ShortText::FromBytes(bytes.substr(0, length));
-    bytes.remove_prefix(text.size());
-    return text;
-}
 
 // What a text column can hold, where a NUL would end the text.
 ShortText TakeColumnText(std::string_view& bytes)
