@@ -42,11 +42,13 @@ private:
     }
 };
 
-// The host in this process, bound to the module's frame. It lives as long as the process, as the frame does.
+// The host in this process, bound to the module's frame. It is never destroyed, as the module may hold on to it
+// to the end; what its user has seen is forgotten for each input.
 void BindHostOnce()
 {
     static RecordingUser* const user = new RecordingUser;
     static host::Host* const host = new host::Host(*user);
+    *user = RecordingUser();
     if (!HasHost()) {
         BindHost(host->HostProc());
         FetchRolvexUtils();
