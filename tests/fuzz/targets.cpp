@@ -1,4 +1,5 @@
 #include "tests/fuzz/targets.h"
+#include "tests/fuzz/readers.h"
 
 #include "host/drawing/drawing.h"
 #include "mvcontrol/appcheck/checks/imar_check.h"
@@ -23,34 +24,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-#include <bit>
-
 namespace mv::test {
 
 namespace {
 
-// Zeros when the bytes have run out.
-template <class T> T Take(std::string_view& bytes)
+// What a text column can hold, where a NUL would end the text.
+ShortText TakeColumnText(std::string_view& bytes)
 {
-    char raw[sizeof(T)]{};
-    bytes.remove_prefix(bytes.copy(raw, sizeof raw));
-    return std::bit_cast<T>(raw);
-}
-
-ShortText TakeText(std::string_view& bytes)
-{
-    const std::size_t length = Take<std::uint8_t>(bytes);
-    const ShortText text = ShortText::FromBytes(bytes.substr(0, length));
-    bytes.remove_prefix(text.size());
-    return text;
-}
-
-void MayRefuse(const auto& read)
-{
-    try {
-        read();
-    } catch (const Error&) {
-    }
+    std::string text(TakeText(bytes).Bytes());
+    std::ranges::replace(text, '\0', ' ');
+    return ShortText::FromBytes(text);
 }
 
 void Require(bool holds)
@@ -77,7 +60,7 @@ double TakeCoordinate(std::string_view& bytes, double origin)
     return code == 0xFF ? Take<double>(bytes) : origin + (code & 15) * 3 + kMisses[code >> 4 & 7];
 }
 
-Pline TakePolygon(std::string_view& bytes)
+Shape TakeShape(std::string_view& bytes)
 {
     Shape shape;
     for (bool more = true; more;) {
@@ -91,9 +74,56 @@ Pline TakePolygon(std::string_view& bytes)
             shape.vertices.push_back(shape.vertices[shape.vertices.size() - count]);
         more = code & 64;
     }
+    return shape;
+}
+
+Pline TakePolygon(std::string_view& bytes)
+{
     Pline polygon;
-    Cast<IShapeHolder>(*polygon)->SetShape(std::make_shared<const Shape>(std::move(shape)));
+    Cast<IShapeHolder>(*polygon)->SetShape(std::make_shared<const Shape>(TakeShape(bytes)));
     return polygon;
+}
+
+// Any value that a record may hold, within the limits that the drawing sets itself.
+host::Object TakeObject(std::string_view& bytes, std::int32_t layerCount)
+{
+    constexpr ObjectKind kKinds[] = {ObjectKind::Point, ObjectKind::Line, ObjectKind::Text, ObjectKind::Polyline,
+                                     ObjectKind::Triangle};
+    const auto code = Take<std::uint8_t>(bytes);
+    host::Object object{.type = kKinds[code % std::size(kKinds)],
+                        .layer = static_cast<std::uint8_t>(Take<std::uint8_t>(bytes) % layerCount),
+                        .name = ObjectName(TakeColumnText(bytes)),
+                        .code = ShortString<10>(TakeColumnText(bytes)),
+                        .codeExtra = ShortString<16>(TakeColumnText(bytes)),
+                        .lineStyle = Take<std::int16_t>(bytes),
+                        .lineWidth = host::LineWidthOf(Take<std::uint8_t>(bytes) / 4.0),
+                        .pointExtra = Take<std::uint32_t>(bytes),
+                        .flags = Take<std::uint32_t>(bytes) & ~kClosedFlag,
+                        .deedArea = Take<std::int32_t>(bytes) / 64.0};
+    if (code & 8)
+        object.link = Take<std::int32_t>(bytes); // an OBJECTID, which has 32 bits in every project database
+    if (host::HasInscription(object.type)) {
+        host::Inscription inscription{.text = TakeColumnText(bytes).Utf8(),
+                                      .angle = Take<std::int16_t>(bytes) / 1000.0,
+                                      .height = 1 + Take<std::uint8_t>(bytes) / 8.0,
+                                      .anchor = code & 16 ? TextAnchor::Centre : TextAnchor::Left,
+                                      .style = Take<std::uint8_t>(bytes)};
+        // A text without one shows its name, as labels do in the files of other programs.
+        if (inscription.text.empty())
+            inscription.text.push_back('-');
+        object.inscription = std::make_shared<const host::Inscription>(std::move(inscription));
+    }
+    if (!host::HasVertices(object.type)) {
+        object.SetPosition({TakeCoordinate(bytes, 4'420'000), TakeCoordinate(bytes, 485'000), 0});
+        return object;
+    }
+    const bool closed = object.type == ObjectKind::Triangle || (object.type == ObjectKind::Polyline && code & 32);
+    object.flags |= closed ? kClosedFlag : 0;
+    Shape shape = TakeShape(bytes);
+    for (Shape::PathStart& path : shape.furtherPaths)
+        path.isHole = path.isHole && closed; // a line has none
+    object.SetShape(std::make_shared<const Shape>(std::move(shape)));
+    return object;
 }
 
 struct IgnoredPieces final : Implements<IPolylineCollection> {
@@ -105,6 +135,58 @@ struct IgnoredPieces final : Implements<IPolylineCollection> {
     Status Clear() noexcept override { return {}; }
     Status GetCount(std::int32_t&) noexcept override { return {}; }
 };
+
+host::LayerLook TakeLook(std::string_view& bytes)
+{
+    return {.color = Take<std::int32_t>(bytes),
+            .style = Take<std::uint8_t>(bytes),
+            .emphasised = (Take<std::uint8_t>(bytes) & 1) != 0,
+            .lineWidth = 1 + Take<std::uint8_t>(bytes) % 8};
+}
+
+// All that the file keeps of an object.
+auto FactsOf(const host::Drawing& drawing, const host::Object& o)
+{
+    const host::Inscription i = o.inscription ? *o.inscription : host::Inscription();
+    std::vector<std::pair<std::uint32_t, bool>> paths;
+    for (const Shape::PathStart& path : o.shape ? o.shape->furtherPaths : std::vector<Shape::PathStart>())
+        paths.emplace_back(path.firstVertex, path.isHole);
+    return std::tuple(o.type, o.layer, o.name, o.code, o.codeExtra, o.lineStyle, o.lineWidth, o.pointExtra,
+                      o.flags, o.block, o.group == host::kNoGroup ? std::string() : drawing.Groups()[o.group],
+                      o.deedArea, o.link, o.extent, o.shape ? o.shape->vertices : std::vector{o.position}, paths,
+                      i.text, i.angle, i.height, i.anchor, i.style, i.scaleX, i.scaleY);
+}
+
+// What is saved opens again as it was, also after a second save that adds to the first and changes a layer.
+void SaveAndOpenDrawing(std::string_view bytes, const std::string& file)
+{
+    const std::filesystem::path folder = file + ".drawing";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    const std::string path = folder / "a.MVZ";
+    host::Drawing drawing = host::Drawing::Create(path);
+    drawing.RequireLayer("0");
+    for (int save = 0; save < 2; ++save) {
+        for (int layers = Take<std::uint8_t>(bytes) % 4; layers > 0; --layers) {
+            const ShortText name = TakeColumnText(bytes);
+            drawing.RequireLayer(name, TakeLook(bytes));
+        }
+        if (const std::int32_t layer = Take<std::uint8_t>(bytes) % drawing.Layers().Count(); save > 0)
+            drawing.SetLayerLook(layer, TakeLook(bytes));
+        drawing.SetGroup(TakeColumnText(bytes).Utf8());
+        for (int objects = Take<std::uint8_t>(bytes) % 8; objects > 0; --objects)
+            drawing.Add(TakeObject(bytes, drawing.Layers().Count()));
+        drawing.Save();
+    }
+
+    const host::Drawing again = host::Drawing::Open(path);
+    Require(again.Count() == drawing.Count() && again.Layers().Count() == drawing.Layers().Count());
+    for (Handle handle = 0; handle < again.Count(); ++handle)
+        Require(FactsOf(again, again[handle]) == FactsOf(drawing, drawing[handle]));
+    for (std::int32_t layer = 0; layer < again.Layers().Count(); ++layer)
+        Require(again.Layers()[layer].name == drawing.Layers()[layer].name &&
+                static_cast<const host::LayerLook&>(again.Layers()[layer]) == drawing.Layers()[layer]);
+}
 
 void OverlayPolygons(std::string_view bytes, const std::string&)
 {
@@ -200,9 +282,15 @@ void UseTextRoutines(std::string_view bytes, const std::string&)
     Require(ToUtf8(ToWide(ToUtf8(ToWide(bytes)))) == ToUtf8(ToWide(bytes)));
 }
 
-constexpr FuzzTarget kTargets[] = {
-    {"drawing", ReadDrawing}, {"polygons", OverlayPolygons}, {"xml", ReadXml},
-    {"rtf", ReadRtf},         {"stored", ReadStoredValues},  {"text", UseTextRoutines}};
+constexpr FuzzTarget kTargets[] = {{"drawing", ReadDrawing},
+                                   {"saved-drawing", SaveAndOpenDrawing},
+                                   {"polygons", OverlayPolygons},
+                                   {"xml", ReadXml},
+                                   {"rtf", ReadRtf},
+                                   {"stored", ReadStoredValues},
+                                   {"text", UseTextRoutines},
+                                   {"database", ReadProjectDatabase},
+                                   {"jet-output", ReadJetOutput}};
 
 } // namespace
 

@@ -9,7 +9,7 @@
 
 namespace mv::platform {
 
-JetCopy::JetCopy(const std::filesystem::path& path, Engine& engine) : file_(path), engine_(engine)
+JetCopy::JetCopy(JetFile file, Engine& engine) : file_(std::move(file)), engine_(engine)
 {
     // Whatever the file holds is shown as it is.
     engine_.Run("PRAGMA ignore_check_constraints = ON");

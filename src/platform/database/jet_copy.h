@@ -13,7 +13,8 @@ class Engine;
 // A Jet file's tables in an SQLite database. All are made at once, but each is filled only when it is first read.
 class JetCopy {
 public:
-    JetCopy(const std::filesystem::path& path, Engine& engine);
+    JetCopy(const std::filesystem::path& path, Engine& engine) : JetCopy(JetFile(path), engine) {}
+    JetCopy(JetFile file, Engine& engine);
 
     void FillTablesOf(std::string_view sql);
 

@@ -79,11 +79,15 @@ bool JetFile::HasSignature(const std::filesystem::path& path)
     return header.ends_with("Standard Jet DB") || header.ends_with("Standard ACE DB");
 }
 
-JetFile::JetFile(std::filesystem::path path)
-    : path_(std::move(path)), size_(static_cast<std::int64_t>(std::filesystem::file_size(path_)))
+JetFile::JetFile(std::filesystem::path path) : path_(std::move(path))
 {
-    if (size_ % kSmallestPage != 0)
+    const auto size = static_cast<std::int64_t>(std::filesystem::file_size(path_));
+    if (size % kSmallestPage != 0)
         Fail("dosya yarım kalmış.");
+    run_ = [size](const std::string& program, const std::vector<std::string>& arguments) {
+        return RunProgram(program, arguments,
+                          {std::chrono::seconds(10 + size / kMegabyte), 16 * (size + kMegabyte)});
+    };
 }
 
 std::vector<JetFile::Table> JetFile::ReadTables() const
@@ -126,8 +130,7 @@ void JetFile::ReadRows(const Table& table, const std::function<void(const Values
 std::string JetFile::Run(const std::string& program, const std::vector<std::string>& arguments) const
 {
     try {
-        return RunProgram(program, arguments,
-                          {std::chrono::seconds(10 + size_ / kMegabyte), 16 * (size_ + kMegabyte)});
+        return run_(program, arguments);
     } catch (const Error& failure) {
         Fail(failure.what());
     }

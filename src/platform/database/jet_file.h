@@ -22,9 +22,15 @@ public:
         std::vector<Column> columns;
     };
 
+    // Runs one of the programs on the file and gives what it printed.
+    using Programs =
+        std::function<std::string(const std::string& program, const std::vector<std::string>& arguments)>;
+
     static bool HasSignature(const std::filesystem::path& path);
 
     explicit JetFile(std::filesystem::path path);
+    // What the programs would print for a file, without the file.
+    JetFile(std::filesystem::path path, Programs programs) : path_(std::move(path)), run_(std::move(programs)) {}
 
     // Both throw an Error for a damaged file.
     std::vector<Table> ReadTables() const;
@@ -35,7 +41,7 @@ private:
     [[noreturn]] void Fail(std::string_view cause) const;
 
     std::filesystem::path path_;
-    std::int64_t size_;
+    Programs run_;
 };
 
 } // namespace mv::platform
