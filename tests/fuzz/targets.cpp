@@ -92,7 +92,7 @@ host::Object TakeObject(std::string_view& bytes, std::int32_t layerCount)
     const auto code = Take<std::uint8_t>(bytes);
     host::Object object{.type = kKinds[code % std::size(kKinds)],
                         .layer = static_cast<std::uint8_t>(Take<std::uint8_t>(bytes) % layerCount),
-                        .name = ObjectName(TakeColumnText(bytes)),
+                        .name = TakeColumnText(bytes).Utf8(),
                         .code = ShortString<10>(TakeColumnText(bytes)),
                         .codeExtra = ShortString<16>(TakeColumnText(bytes)),
                         .lineStyle = Take<std::int16_t>(bytes),
