@@ -57,10 +57,10 @@ TEST(Xml, OnlyPredefinedAndCharacterEntitiesAreExpanded)
 TEST(Xml, WhatIsNotWellFormedGivesTheReasonAndTheLine)
 {
     const std::pair<std::string, const char*> cases[] = {
-        {"<a>\r\n<b>\r\n</a>", "Start-end tags mismatch (satır 3)"},
+        {"<a>\r\n<b>\r\n</a>", "açılış ve kapanış etiketleri uyuşmuyor (satır 3)"},
         {Utf16("<a>şşşş\n\n\n<b c></a>", false), "(satır 4)"},
-        {"<a/>\n<b/>", "More than one document element (satır 2)"},
-        {"", "No document element found (satır 1)"},
+        {"<a/>\n<b/>", "birden çok kök öğe (satır 2)"},
+        {"", "belgede öğe yok (satır 1)"},
         {"<?xml version='1.0' encoding='KOI8-R'?><a/>", "KOI8-R"}};
     for (const auto& bad : cases)
         EXPECT_THAT([&] { RootOf(bad.first); }, ThrowsMessage<Error>(HasSubstr(bad.second)));

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 namespace mv::platform {
 
@@ -27,11 +28,34 @@ bool IsElement(const pugi::xml_node& node)
     throw Error(fmt::format("XML okunamadı: {} (satır {})", reason, line));
 }
 
+// The parser's own reasons are English, and they reach the user in a Turkish message.
+using Reason = std::pair<pugi::xml_parse_status, std::string_view>;
+constexpr Reason kReasons[] = {
+    {pugi::status_out_of_memory, "bellek yetmedi"},
+    {pugi::status_unrecognized_tag, "tanınmayan etiket"},
+    {pugi::status_bad_pi, "bozuk bildirim ya da işlem yönergesi"},
+    {pugi::status_bad_comment, "bozuk yorum"},
+    {pugi::status_bad_cdata, "bozuk CDATA bölümü"},
+    {pugi::status_bad_doctype, "bozuk belge türü bildirimi"},
+    {pugi::status_bad_pcdata, "bozuk metin"},
+    {pugi::status_bad_start_element, "bozuk açılış etiketi"},
+    {pugi::status_bad_attribute, "bozuk öznitelik"},
+    {pugi::status_bad_end_element, "bozuk kapanış etiketi"},
+    {pugi::status_end_element_mismatch, "açılış ve kapanış etiketleri uyuşmuyor"},
+    {pugi::status_no_document_element, "belgede öğe yok"},
+};
+
+std::string_view ReasonOf(pugi::xml_parse_status status)
+{
+    const auto* const reason = std::ranges::find(kReasons, status, &Reason::first);
+    return reason != std::end(kReasons) ? reason->second : "iç hata";
+}
+
 std::shared_ptr<pugi::xml_document> Parse(std::string_view text, unsigned options)
 {
     auto document = std::make_shared<pugi::xml_document>();
     if (const auto result = document->load_buffer(text.data(), text.size(), options, pugi::encoding_utf8); !result)
-        Refuse(text, result.offset, result.description());
+        Refuse(text, result.offset, ReasonOf(result.status));
     return document;
 }
 
@@ -94,7 +118,7 @@ void XmlDocument::LoadText(std::string_view utf8)
     // The parser itself lets a second root pass.
     for (auto node = parsed->document_element().next_sibling(); node; node = node.next_sibling())
         if (IsElement(node))
-            Refuse(utf8, node.offset_debug(), "More than one document element");
+            Refuse(utf8, node.offset_debug(), "birden çok kök öğe");
     document_ = std::move(parsed);
 }
 
