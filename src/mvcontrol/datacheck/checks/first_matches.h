@@ -13,14 +13,11 @@ class FirstMatches {
 public:
     void Seek(std::string key) { matches_.try_emplace(std::move(key)); }
 
-    // True when the object is the first of a sought key.
-    bool Offer(const std::string& key, const DrawingObject& object)
+    // Kept when it is the first of a sought key.
+    void Offer(const std::string& key, const DrawingObject& object)
     {
-        const auto sought = matches_.find(key);
-        if (sought == matches_.end() || sought->second)
-            return false;
-        sought->second = object;
-        return true;
+        if (const auto sought = matches_.find(key); sought != matches_.end() && !sought->second)
+            sought->second = object;
     }
 
     // Of a key that was sought.
