@@ -101,7 +101,7 @@ host::Object TakeObject(std::string_view& bytes, std::int32_t layerCount)
                         .flags = Take<std::uint32_t>(bytes) & ~kClosedFlag,
                         .deedArea = Take<std::int32_t>(bytes) / 64.0};
     if (code & 8)
-        object.link = Take<std::int32_t>(bytes); // an OBJECTID, which has 32 bits in every project database
+        object.link = Take<std::int64_t>(bytes);
     if (host::HasInscription(object.type)) {
         host::Inscription inscription{.text = TakeColumnText(bytes).Utf8(),
                                       .angle = Take<std::int16_t>(bytes) / 1000.0,
