@@ -108,9 +108,6 @@ host::Object TakeObject(std::string_view& bytes, std::int32_t layerCount)
                                       .height = 1 + Take<std::uint8_t>(bytes) / 8.0,
                                       .anchor = code & 16 ? TextAnchor::Centre : TextAnchor::Left,
                                       .style = Take<std::uint8_t>(bytes)};
-        // A text without one shows its name, as labels do in the files of other programs.
-        if (inscription.text.empty())
-            inscription.text.push_back('-');
         object.inscription = std::make_shared<const host::Inscription>(std::move(inscription));
     }
     if (!host::HasVertices(object.type)) {

@@ -234,6 +234,30 @@ TEST(DrawingFile, ReadsALinkAsTheWholeNumberThatItIsStoredAs)
     }
 }
 
+TEST(DrawingFile, ATextShowsItsNameOnlyWhereTheFileHasNoText)
+{
+    const std::string path = InSandbox("yazı.mvz");
+    Drawing drawing = Drawing::Create(path);
+    for (const char* text : {"", "", "8,000"}) {
+        Object label = Inscribed(ObjectKind::Text, {0, 0}, {.text = text});
+        label.name = "101/5";
+        drawing.Add(label);
+    }
+    drawing.Save();
+    const auto texts = [&] {
+        const Drawing again = Drawing::Open(path);
+        std::vector<std::string> shown;
+        for (Handle handle = 0; handle < again.Count(); ++handle)
+            shown.push_back(again[handle].inscription->text);
+        return shown;
+    };
+
+    Sql(path, "UPDATE objects SET text = NULL WHERE fid = 2");
+    EXPECT_THAT(texts(), ElementsAre("", "101/5", "8,000"));
+    Sql(path, "ALTER TABLE objects DROP COLUMN text");
+    EXPECT_THAT(texts(), ElementsAre("101/5", "101/5", "101/5"));
+}
+
 TEST(DrawingFile, ARoadOnALayerNamedInAColumnOfNumbersIsChecked)
 {
     // Three cells of 10 m, level but for a rise of 2 m between 10 and 20 m east, and a road across them.

@@ -41,6 +41,7 @@ public:
         return whole && std::in_range<Integer>(*whole) ? std::optional(static_cast<Integer>(*whole))
                                                        : std::nullopt;
     }
+    bool IsNull(int column) const { return !Has(column); }
 
 private:
     bool Has(int column) const { return column >= 0 && feature_.IsFieldSetAndNotNull(column); }
