@@ -165,7 +165,7 @@ void SaveAndOpenDrawing(std::string_view bytes, const std::string& file)
     drawing.RequireLayer("0");
     for (int save = 0; save < 2; ++save) {
         for (int layers = Take<std::uint8_t>(bytes) % 4; layers > 0; --layers) {
-            const ShortText name = TakeColumnText(bytes);
+            const ShortText name = TakeText(bytes); // the host refuses a name that no file can keep
             drawing.RequireLayer(name, TakeLook(bytes));
         }
         if (const std::int32_t layer = Take<std::uint8_t>(bytes) % drawing.Layers().Count(); save > 0)

@@ -258,6 +258,17 @@ TEST(DrawingFile, ATextShowsItsNameOnlyWhereTheFileHasNoText)
     EXPECT_THAT(texts(), ElementsAre("101/5", "101/5", "101/5"));
 }
 
+TEST(DrawingFile, ALayerNameThatNoFileKeepsWholeIsRefused)
+{
+    const std::string path = InSandbox("a.mvz");
+    Drawing drawing = Drawing::Create(path);
+    drawing.RequireLayer("A");
+    EXPECT_THAT([&] { drawing.RequireLayer(ShortText::FromBytes(std::string_view("A\0B", 3))); },
+                ThrowsMessage<Error>(HasSubstr("NUL")));
+    drawing.Save();
+    EXPECT_EQ(Drawing::Open(path).Layers().Count(), 1);
+}
+
 TEST(DrawingFile, ARoadOnALayerNamedInAColumnOfNumbersIsChecked)
 {
     // Three cells of 10 m, level but for a rise of 2 m between 10 and 20 m east, and a road across them.
