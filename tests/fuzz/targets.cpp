@@ -101,16 +101,13 @@ host::Object TakeObject(std::string_view& bytes, std::int32_t layerCount)
                         .flags = Take<std::uint32_t>(bytes) & ~kClosedFlag,
                         .deedArea = Take<std::int32_t>(bytes) / 64.0};
     if (code & 8)
-        object.link = Take<std::int32_t>(bytes); // an OBJECTID, which has 32 bits in every project database
+        object.link = Take<std::int64_t>(bytes);
     if (host::HasInscription(object.type)) {
         host::Inscription inscription{.text = TakeColumnText(bytes).Utf8(),
                                       .angle = Take<std::int16_t>(bytes) / 1000.0,
                                       .height = 1 + Take<std::uint8_t>(bytes) / 8.0,
                                       .anchor = code & 16 ? TextAnchor::Centre : TextAnchor::Left,
                                       .style = Take<std::uint8_t>(bytes)};
-        // A text without one shows its name, as labels do in the files of other programs.
-        if (inscription.text.empty())
-            inscription.text.push_back('-');
         object.inscription = std::make_shared<const host::Inscription>(std::move(inscription));
     }
     if (!host::HasVertices(object.type)) {
@@ -168,7 +165,7 @@ void SaveAndOpenDrawing(std::string_view bytes, const std::string& file)
     drawing.RequireLayer("0");
     for (int save = 0; save < 2; ++save) {
         for (int layers = Take<std::uint8_t>(bytes) % 4; layers > 0; --layers) {
-            const ShortText name = TakeColumnText(bytes);
+            const ShortText name = TakeText(bytes); // the host refuses a name that no file can keep
             drawing.RequireLayer(name, TakeLook(bytes));
         }
         if (const std::int32_t layer = Take<std::uint8_t>(bytes) % drawing.Layers().Count(); save > 0)

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <limits>
 
 namespace mv::test {
 namespace {
@@ -206,6 +207,66 @@ TEST(DrawingFile, ReadsEachValueAsItIsStoredWhateverItsColumnDeclares)
     EXPECT_EQ(facts(drawing[2]), std::tuple("YOL", "101/2", 0, 8, ObjectKind::Polyline));
     EXPECT_EQ(facts(drawing[3]), std::tuple("PARSEL", "101/3", 0, std::nullopt, ObjectKind::Polyline));
     EXPECT_TRUE(drawing[0].IsClosed() && drawing[3].IsClosed());
+}
+
+TEST(DrawingFile, ReadsALinkAsTheWholeNumberThatItIsStoredAs)
+{
+    const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
+        {"9007199254740993", 9007199254740993},
+        {"-9007199254740993", -9007199254740993},
+        {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
+        {"'7,0'", 7},
+        {"7.5", std::nullopt},
+        {"1e20", std::nullopt},
+        {"'yedi'", std::nullopt},
+    };
+    const std::string path = WriteParcels(std::size(cases));
+    for (int fid = 1; const auto& [stored, link] : cases)
+        Sql(path, fmt::format("UPDATE objects SET link = {} WHERE fid = {}", stored, fid++));
+
+    // As the host declares the column, as GDAL declares one of 32 bits, and as a program that keeps numbers as
+    // text may.
+    for (const char* declared : {"INTEGER", "MEDIUMINT", "TEXT"}) {
+        Declare(path, {{"link", declared}});
+        const Drawing drawing = Drawing::Open(path);
+        for (Handle handle = 0; const auto& [stored, link] : cases)
+            EXPECT_EQ(drawing[handle++].link, link) << stored << " in " << declared;
+    }
+}
+
+TEST(DrawingFile, ATextShowsItsNameOnlyWhereTheFileHasNoText)
+{
+    const std::string path = InSandbox("yazı.mvz");
+    Drawing drawing = Drawing::Create(path);
+    for (const char* text : {"", "", "8,000"}) {
+        Object label = Inscribed(ObjectKind::Text, {0, 0}, {.text = text});
+        label.name = "101/5";
+        drawing.Add(label);
+    }
+    drawing.Save();
+    const auto texts = [&] {
+        const Drawing again = Drawing::Open(path);
+        std::vector<std::string> shown;
+        for (Handle handle = 0; handle < again.Count(); ++handle)
+            shown.push_back(again[handle].inscription->text);
+        return shown;
+    };
+
+    Sql(path, "UPDATE objects SET text = NULL WHERE fid = 2");
+    EXPECT_THAT(texts(), ElementsAre("", "101/5", "8,000"));
+    Sql(path, "ALTER TABLE objects DROP COLUMN text");
+    EXPECT_THAT(texts(), ElementsAre("101/5", "101/5", "101/5"));
+}
+
+TEST(DrawingFile, ALayerNameThatNoFileKeepsWholeIsRefused)
+{
+    const std::string path = InSandbox("a.mvz");
+    Drawing drawing = Drawing::Create(path);
+    drawing.RequireLayer("A");
+    EXPECT_THAT([&] { drawing.RequireLayer(ShortText::FromBytes(std::string_view("A\0B", 3))); },
+                ThrowsMessage<Error>(HasSubstr("NUL")));
+    drawing.Save();
+    EXPECT_EQ(Drawing::Open(path).Layers().Count(), 1);
 }
 
 TEST(DrawingFile, ARoadOnALayerNamedInAColumnOfNumbersIsChecked)

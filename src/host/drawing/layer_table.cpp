@@ -38,6 +38,9 @@ std::int32_t LayerTable::Require(std::string_view name, const LayerLook& look)
 {
     if (name.empty())
         name = kDefaultLayer;
+    // A file's texts end at a NUL, and the layer would come back under a shorter name, maybe another layer's.
+    if (name.find('\0') != std::string_view::npos)
+        throw Error("Tabaka adında NUL karakteri olamaz.");
     if (const std::int32_t number = Find(name); number != kNoLayer)
         return number;
     if (Count() == kLayerCount)

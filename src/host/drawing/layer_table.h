@@ -39,7 +39,8 @@ public:
     std::int32_t Find(std::string_view name) const;
     std::int32_t FindShort(const ShortText& name) const;
 
-    // Creates the layer when it is missing, and throws when there is no room for it.
+    // Creates the layer when it is missing. Throws when there is no room for it, or when its name holds a NUL,
+    // which no file keeps.
     std::int32_t Require(std::string_view name, const LayerLook& look = {});
     void SetLook(std::int32_t number, const LayerLook& look);
 

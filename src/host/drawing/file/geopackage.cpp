@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <numeric>
 
 namespace mv::host {
@@ -66,6 +67,24 @@ bool IsNumeric(OGRFieldType type)
     return type == OFTInteger || type == OFTInteger64 || type == OFTReal;
 }
 
+// Whether GDAL would not read the cell as it is stored: a text or bytes in a column of numbers; a fraction in a
+// column of whole numbers, which it would cut; a number beyond 32 bits in a column of them, of which it would keep
+// the lower bits; and anything in a column of dates or bytes.
+std::string Misread(std::string_view cell, OGRFieldType type)
+{
+    switch (type) {
+    case OFTReal:
+        return fmt::format("typeof({}) IN ('text', 'blob')", cell);
+    case OFTInteger64:
+        return fmt::format("typeof({}) IN ('real', 'text', 'blob')", cell);
+    case OFTInteger:
+        return fmt::format("typeof({0}) IN ('real', 'text', 'blob') OR {0} NOT BETWEEN -2147483648 AND 2147483647",
+                           cell);
+    default:
+        return fmt::format("{} IS NOT NULL", cell);
+    }
+}
+
 bool CanHold(const OGRFieldDefn& column, OGRFieldType values)
 {
     const OGRFieldType type = column.GetType();
@@ -83,17 +102,46 @@ std::string Quoted(std::string_view text, char quote)
     return quoted + quote;
 }
 
+std::string Trimmed(std::string_view text)
+{
+    std::string digits(text.substr(0, text.find_last_not_of(' ') + 1));
+    digits.erase(0, digits.find_first_not_of(" +"));
+    return digits;
+}
+
+template <class Number> std::optional<Number> Parsed(std::string_view digits)
+{
+    Number number{};
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, failure] = std::from_chars(digits.data(), end, number);
+    return failure == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+}
+
+// From 2^53 on, a double stands for more than one whole number.
+std::optional<std::int64_t> WholeOf(std::optional<double> number)
+{
+    constexpr double kFirstAmbiguous = 0x1p53;
+    if (!number || std::trunc(*number) != *number || std::abs(*number) >= kFirstAmbiguous)
+        return std::nullopt;
+    return static_cast<std::int64_t>(*number);
+}
+
 } // namespace
 
 std::optional<double> StoredNumber(std::string_view text)
 {
-    std::string digits(text.substr(0, text.find_last_not_of(' ') + 1));
-    digits.erase(0, digits.find_first_not_of(" +"));
+    std::string digits = Trimmed(text);
     std::ranges::replace(digits, ',', '.');
-    double number = 0;
-    const char* const end = digits.data() + digits.size();
-    const auto [stop, failure] = std::from_chars(digits.data(), end, number);
-    return failure == std::errc() && stop == end && std::isfinite(number) ? std::optional(number) : std::nullopt;
+    const std::optional<double> number = Parsed<double>(digits);
+    return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+std::optional<std::int64_t> StoredWhole(std::string_view text)
+{
+    const std::string digits = Trimmed(text);
+    if (const std::optional<std::int64_t> whole = Parsed<std::int64_t>(digits))
+        return whole;
+    return WholeOf(StoredNumber(digits));
 }
 
 std::optional<std::string_view> Row::Mistyped(int column) const
@@ -121,6 +169,23 @@ std::optional<double> Row::Number(int column) const
         return StoredNumber(Text(column));
     const double number = feature_.GetFieldAsDouble(column);
     return std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+std::optional<std::int64_t> Row::WholeNumber(int column) const
+{
+    if (const std::optional<std::string_view> stored = Mistyped(column))
+        return StoredWhole(*stored);
+    if (!Has(column))
+        return std::nullopt;
+    switch (feature_.GetFieldDefnRef(column)->GetType()) {
+    case OFTInteger:
+    case OFTInteger64:
+        return feature_.GetFieldAsInteger64(column);
+    case OFTReal:
+        return WholeOf(Number(column));
+    default:
+        return StoredWhole(Text(column));
+    }
 }
 
 GeoPackage::Listener::Listener()
@@ -197,12 +262,9 @@ void GeoPackage::ForEachRow(OGRLayer& table, std::span<const int> read,
     for (int column = 0; column < columns.GetFieldCount(); ++column) {
         const std::string name = QuotedName(columns.GetFieldDefn(column)->GetNameRef());
         own += ", " + name;
-        // Numbers in a column of numbers GDAL reads as they are, but nothing in a column of dates or bytes. In a
-        // column of numbers, only a text or bytes compare as at least the empty text.
         if (const OGRFieldType type = columns.GetFieldDefn(column)->GetType();
             type != OFTString && std::ranges::find(read, column) != read.end()) {
-            storage += fmt::format(", CASE WHEN {0} {1} THEN CAST({0} AS TEXT) END", name,
-                                   IsNumeric(type) ? ">= ''" : "IS NOT NULL");
+            storage += fmt::format(", CASE WHEN {} THEN CAST({} AS TEXT) END", Misread(name, type), name);
             stored[column] = columns.GetFieldCount() + storing++;
         }
     }

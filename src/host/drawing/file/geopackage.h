@@ -6,7 +6,6 @@
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -35,19 +34,18 @@ public:
     std::string_view Text(int column) const;
     std::optional<double> Number(int column) const;
 
+    // Exactly as it is stored: a double would take a large number for its neighbour.
     template <class Integer> std::optional<Integer> Whole(int column) const
     {
-        const auto number = Number(column);
-        if (!number || std::trunc(*number) != *number || std::abs(*number) > kLargestWhole)
-            return std::nullopt;
-        const auto whole = static_cast<std::int64_t>(*number);
-        return std::in_range<Integer>(whole) ? std::optional(static_cast<Integer>(whole)) : std::nullopt;
+        const std::optional<std::int64_t> whole = WholeNumber(column);
+        return whole && std::in_range<Integer>(*whole) ? std::optional(static_cast<Integer>(*whole))
+                                                       : std::nullopt;
     }
+    bool IsNull(int column) const { return !Has(column); }
 
 private:
-    static constexpr double kLargestWhole = 0x1p53;
-
     bool Has(int column) const { return column >= 0 && feature_.IsFieldSetAndNotNull(column); }
+    std::optional<std::int64_t> WholeNumber(int column) const;
     // Nothing when GDAL reads the cell well.
     std::optional<std::string_view> Mistyped(int column) const;
 

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <vector>
 
 namespace mv::host {
@@ -54,7 +55,8 @@ Inscription InscriptionOf(const Row& row, const ObjectColumns& at)
 {
     const Inscription usual;
     const bool centred = row.Whole<std::int32_t>(at.textAnchor) == static_cast<std::int32_t>(TextAnchor::Centre);
-    return {.text = std::string(row.Text(row.Text(at.text).empty() ? at.name : at.text)),
+    // Other programs may keep a label's text in its name, and have no text at all; an empty one is a text.
+    return {.text = std::string(row.Text(row.IsNull(at.text) ? at.name : at.text)),
             .angle = row.Number(at.angle).value_or(usual.angle),
             .height = row.Number(at.textHeight).value_or(usual.height),
             .anchor = centred ? TextAnchor::Centre : usual.anchor,

@@ -43,5 +43,7 @@ StoredDrawing WriteDrawing(const Drawing& drawing, const StoredDrawing& stored, 
 
 // A finite number that was stored as text, with a decimal point or comma.
 std::optional<double> StoredNumber(std::string_view text);
+// A whole number that was stored as text; exactly so when it is written in digits.
+std::optional<std::int64_t> StoredWhole(std::string_view text);
 
 } // namespace mv::host
