@@ -201,8 +201,8 @@ void PrintFigure(const std::string& folder)
     const Cost tenth = Slowest(folder, kSmallPoints);
     const Cost full = Slowest(folder, kLargePoints);
     fmt::print("{:<40}{:>8.2f} s{:>5} MB{:>8.2f} s{:>5} MB{:>7.1f}x{:>6} s\n",
-               "Duplicates, 8,000 + 8,000 points on a line", tenth.seconds, tenth.megabytes, full.seconds,
-               full.megabytes, full.seconds / tenth.seconds, 1);
+               "Duplicates, 8,000 + 8,000 on a line", tenth.seconds, tenth.megabytes, full.seconds, full.megabytes,
+               full.seconds / tenth.seconds, 1);
 }
 
 } // namespace bearings
