@@ -10,7 +10,7 @@ source "$root/scripts/packages.sh"
 {
     install_missing_packages
     [[ -f $build/build.ninja ]] || cmake -S "$root" --preset release
-    cmake --build "$build" --parallel "$(nproc)" --target installation mvsample
+    cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target installation mvsample
 } </dev/null >&2
 
 if (($# == 0)); then

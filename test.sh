@@ -7,9 +7,10 @@ source scripts/packages.sh
 install_missing_packages
 scripts/format.sh --check
 
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 (($#)) || set -- release sanitize
 for preset; do
     cmake --preset "$preset"
-    cmake --build --preset "$preset" --parallel "$(nproc)"
-    ctest --preset "$preset" --parallel "$(nproc)"
+    cmake --build --preset "$preset" --parallel "$jobs"
+    ctest --preset "$preset" --parallel "$jobs"
 done
