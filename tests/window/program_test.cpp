@@ -1,9 +1,12 @@
 // mvhost as a program: its output and its exit status.
 #include "platform/qt_text.h"
+#include "samples/drawing_file.h"
 #include "tests/support/host_run.h"
 #include "tests/support/sandbox.h"
 
 #include <QProcess>
+
+#include <fmt/core.h>
 
 #include <gmock/gmock.h>
 
@@ -11,7 +14,9 @@ namespace mv::test {
 
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 TEST(Program, GoodRunIsSilentWithoutADesktopOrItsLocale)
 {
@@ -34,6 +39,42 @@ TEST(Program, FailureIsOneLineAndStatusTwo)
         EXPECT_EQ(run.status, 2);
         EXPECT_THAT(run.errors, HasSubstr(named));
         EXPECT_EQ(std::ranges::count(run.errors, '\n'), 1) << run.errors;
+    }
+}
+
+// The edits of commands 1 to 4 stand alone in group boxes, whose titles are what the user reads beside them.
+TEST(Program, TitleOfAGroupFindsTheEditInIt)
+{
+    samples::DrawingFile{.layers = {{"PKN"}}}.Write(InSandbox("in/1.MVZ"));
+    const HostRun removal = Play(
+        "", "command 4\nset \"Taranacak Dizin\" in\nset \"Yeni Dosya Adı\" Temiz.MVZ\nclick Tamam\ndump list");
+    EXPECT_THAT(removal.Of("message"), IsEmpty());
+    EXPECT_THAT(removal.Of("row"), Contains("0\tToplam taranan dosya sayısı\t1"));
+    EXPECT_TRUE(std::filesystem::exists(InSandbox("Temiz.MVZ")));
+    for (const char* command : {"1", "2", "3"})
+        EXPECT_THAT(
+            Play("", fmt::format("command {}\nset \"Uygulama Sonrası Proje\" Yok.MVZ\nclick Tamam", command))
+                .Of("message"),
+            Contains("1\tYok.MVZ proje dosyası bulunamadı."))
+            << command;
+}
+
+TEST(Program, RefusedStepSaysWhatItLookedFor)
+{
+    constexpr char kRegion[] = "command 0\nclick Kontrol\nset \"Kontrol Alanı\" \"Seçilen Bölge\"\nclick Tamam\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {"command 0\nclick Kontrol\nset \"Kontrol Alanı\" Yok",
+         "3. satır (set \"Kontrol Alanı\" Yok) oynatılamadı: Kontrol Alanı denetiminde böyle bir seçenek yok: "
+         "Yok"},
+        {"command 4\nset \"Taranacak Klasör\" in", "görünmüyor: Taranacak Klasör\n"},
+        {std::string(kRegion) + "dump TL",
+         "5. satır (dump TL) oynatılamadı: çizimde bir seçim bekleniyor: önce pick"},
+        {std::string(kRegion) + "command 0", "çizimde bir seçim bekleniyor"},
+    };
+    for (const auto& [script, refusal] : cases) {
+        const HostRun run = RunHost("", script);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_THAT(run.errors, HasSubstr(refusal));
     }
 }
 

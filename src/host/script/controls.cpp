@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTabWidget>
 
 namespace mv::host {
@@ -41,6 +42,15 @@ QWidget* ControlOf(const QLabel& label)
     return next;
 }
 
+// A group's title names its radio items, or else the one edit that it holds, as a label beside it would.
+QWidget* ControlOf(QGroupBox& group)
+{
+    if (!group.findChildren<QRadioButton*>().isEmpty())
+        return &group;
+    const QList<QLineEdit*> edits = group.findChildren<QLineEdit*>();
+    return edits.size() == 1 ? static_cast<QWidget*>(edits.front()) : &group;
+}
+
 // Null unless the widget shows that caption.
 QWidget* CaptionedBy(QWidget* widget, const QString& name)
 {
@@ -48,8 +58,8 @@ QWidget* CaptionedBy(QWidget* widget, const QString& name)
         return SameCaption(label->text(), name) ? ControlOf(*label) : nullptr;
     if (const auto* button = qobject_cast<QAbstractButton*>(widget))
         return SameCaption(button->text(), name) ? widget : nullptr;
-    const auto* group = qobject_cast<QGroupBox*>(widget);
-    return group && SameCaption(group->title(), name) ? widget : nullptr;
+    auto* group = qobject_cast<QGroupBox*>(widget);
+    return group && SameCaption(group->title(), name) ? ControlOf(*group) : nullptr;
 }
 
 // Component names come before captions.
@@ -87,7 +97,7 @@ void SendKey(QWidget& receiver, int key, const QString& text = {})
 
 } // namespace
 
-QWidget& FindControl(QWidget& window, const QString& name, ControlKinds kinds)
+QWidget* LookFor(QWidget& window, const QString& name, ControlKinds kinds)
 {
     QList<QWidget*> found = Candidates(window, name);
     found.removeIf([&](QWidget* control) {
@@ -97,8 +107,15 @@ QWidget& FindControl(QWidget& window, const QString& name, ControlKinds kinds)
     for (QWidget* control : found) {
         BringPageForward(*control);
         if (control->isVisible())
-            return *control;
+            return control;
     }
+    return nullptr;
+}
+
+QWidget& FindControl(QWidget& window, const QString& name, ControlKinds kinds)
+{
+    if (QWidget* control = LookFor(window, name, kinds))
+        return *control;
     throw Error("pencerede böyle bir denetim görünmüyor: " + name.toStdString());
 }
 

@@ -15,6 +15,9 @@ using ControlKinds = std::initializer_list<const QMetaObject*>;
 // the page is brought forward.
 QWidget& FindControl(QWidget& window, const QString& name, ControlKinds kinds);
 
+// Null when no such control is on the screen.
+QWidget* LookFor(QWidget& window, const QString& name, ControlKinds kinds);
+
 template <class Control> Control& Find(QWidget& window, const QString& name)
 {
     return static_cast<Control&>(FindControl(window, name, {&Control::staticMetaObject}));

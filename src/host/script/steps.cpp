@@ -46,6 +46,14 @@ std::vector<TGeoPoint> PointsOf(const QStringList& words)
     return points;
 }
 
+// A radio item of the group that the user asked for by `name`.
+QRadioButton& RadioItem(QWidget& group, const QString& name, const QString& item)
+{
+    if (QWidget* found = LookFor(group, item, {&QRadioButton::staticMetaObject}))
+        return static_cast<QRadioButton&>(*found);
+    throw Error(name.toStdString() + " denetiminde böyle bir seçenek yok: " + item.toStdString());
+}
+
 } // namespace
 
 void Steps::Play(const QStringList& words)
@@ -54,6 +62,7 @@ void Steps::Play(const QStringList& words)
         const char* verb;
         int arguments;
         void (Steps::*play)(const QStringList&);
+        bool answersPick = false; // may come while the drawing waits for a pick
     } kSteps[] = {
         {"command", 1, &Steps::Command},
         {"click", 1, &Steps::Click},
@@ -61,9 +70,9 @@ void Steps::Play(const QStringList& words)
         {"tick", 3, &Steps::Tick},
         {"select", 2, &Steps::Select},
         {"menu", 2, &Steps::Menu},
-        {"pick", kAnyNumber, &Steps::PickPoints},
+        {"pick", kAnyNumber, &Steps::PickPoints, true},
         {"dump", 1, &Steps::Dump},
-        {"shot", 1, &Steps::Shot},
+        {"shot", 1, &Steps::Shot, true},
         {"save", 0, &Steps::Save},
     };
     const QStringList arguments = words.mid(1);
@@ -72,6 +81,9 @@ void Steps::Play(const QStringList& words)
             continue;
         if (step.arguments != kAnyNumber && step.arguments != arguments.size())
             throw Error("adım " + std::to_string(step.arguments) + " bilgi bekliyor");
+        // The forms are out of the way until the pick is over, so the step would look for what is not there.
+        if (!step.answersPick && AwaitsPick())
+            throw Error("çizimde bir seçim bekleniyor: önce pick adımı gelmeli");
         return (this->*step.play)(arguments);
     }
     throw Error("böyle bir adım yok");
@@ -113,7 +125,7 @@ void Steps::Set(const QStringList& arguments)
         return Type(*edit, value);
     auto* box = qobject_cast<QCheckBox*>(&control);
     if (!box)
-        return Press(Find<QRadioButton>(control, value));
+        return Press(RadioItem(control, arguments[0], value));
     Touch(*box);
     if (box->isChecked() != OnOrOff(value))
         Press(*box);
@@ -145,10 +157,15 @@ void Steps::ChooseMenuItem()
     ChooseItem(*menu, item);
 }
 
+bool Steps::AwaitsPick() const
+{
+    return window_.View().CurrentPick() && !QApplication::activeModalWidget();
+}
+
 void Steps::PickPoints(const QStringList& arguments)
 {
     Pick* const pick = window_.View().CurrentPick();
-    if (!pick || QApplication::activeModalWidget())
+    if (!AwaitsPick())
         throw Error("çizimde bir seçim beklenmiyor");
     const std::vector<TGeoPoint> points = PointsOf(arguments);
     if (points.empty())

@@ -39,6 +39,7 @@ private:
     void Save(const QStringList& arguments);
 
     void RequireIdle() const;
+    bool AwaitsPick() const;
 
     MainWindow& window_;
     Transcript& transcript_;
