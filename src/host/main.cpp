@@ -1,5 +1,6 @@
 #include "host/module/loaded_module.h"
 #include "host/script/player.h"
+#include "host/ui/display_guard.h"
 #include "host/ui/main_window.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
@@ -106,7 +107,11 @@ void Run(int argc, char** argv)
     const Options options = ParseOptions(std::span(argv, argc).subspan(1));
     if (options.script)
         LeaveDesktopAlone();
+    std::optional<DisplayGuard> withoutDisplay;
+    if (!options.script)
+        withoutDisplay.emplace(kFailed);
     const Application application(argc, argv);
+    withoutDisplay.reset();
     MainWindow window;
     options.script ? PlayScript(window, options) : ServeUser(window, options);
 }

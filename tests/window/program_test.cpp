@@ -14,9 +14,12 @@ namespace mv::test {
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 TEST(Program, GoodRunIsSilentWithoutADesktopOrItsLocale)
 {
@@ -76,6 +79,26 @@ TEST(Program, RefusedStepSaysWhatItLookedFor)
         EXPECT_EQ(run.status, 2);
         EXPECT_THAT(run.errors, HasSubstr(refusal));
     }
+}
+
+TEST(Program, WindowWithoutADisplayIsOneLineOnHowToGoOn)
+{
+    samples::DrawingFile{.layers = {{"PARSEL"}}}.Write(InSandbox("Proje.MVZ"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(name);
+    environment.insert("QT_QPA_PLATFORM", "");
+    QProcess host;
+    host.setProcessEnvironment(environment);
+    host.start(ToQt(InInstallation("mvhost")), {ToQt(InSandbox("Proje.MVZ"))});
+    ASSERT_TRUE(host.waitForFinished());
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(host.exitCode(), 2);
+    EXPECT_EQ(host.readAllStandardOutput().toStdString(), "");
+    const std::string errors = host.readAllStandardError().toStdString();
+    EXPECT_THAT(errors, AllOf(StartsWith("mvhost: pencereyi açacak bir ekran yok."), HasSubstr("--script"),
+                              HasSubstr("Xvfb"), EndsWith("\n")));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
 }
 
 TEST(Program, ModuleThatDoesNotStartIsHeardAndThenNamed)
