@@ -1,15 +1,15 @@
 #include "host/module/loaded_module.h"
 #include "host/script/player.h"
 #include "host/ui/display_guard.h"
+#include "host/ui/file_dialog_fit.h"
 #include "host/ui/main_window.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
 #include "platform/system.h"
+#include "platform/translation.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLoggingCategory>
-#include <QTranslator>
 
 #include <clocale>
 #include <iostream>
@@ -63,12 +63,12 @@ public:
         std::setlocale(LC_ALL, "C.UTF-8");
         setAttribute(Qt::AA_DontUseNativeDialogs);
         setQuitOnLastWindowClosed(false);
-        if (turkish_.load("qtbase_tr", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            installTranslator(&turkish_);
+        installEventFilter(&fileDialogs_);
     }
 
 private:
-    QTranslator turkish_;
+    platform::ToolkitTurkish turkish_;
+    FileDialogFit fileDialogs_;
 };
 
 LoadedModule StartModule(MainWindow& window)
