@@ -1,5 +1,6 @@
 #include "host/drawing/file/safe_file.h"
 
+#include "platform/failure.h"
 #include "platform/paths.h"
 #include "sdk/short_string.h"
 
@@ -10,7 +11,6 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
-#include <cstring>
 #include <fstream>
 #include <optional>
 #include <vector>
@@ -24,7 +24,7 @@ namespace {
 void Require(bool succeeded)
 {
     if (!succeeded)
-        throw Error(std::strerror(errno));
+        throw Error(platform::FailureCause(errno));
 }
 
 void RequireRegularFile(const fs::path& path)
