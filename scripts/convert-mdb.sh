@@ -18,7 +18,8 @@ cause() {
     *"database or disk is full"* | *"No space left on device"* | *"Disk quota exceeded"*) echo "Disk dolu." ;;
     *"No such file or directory"* | *"Not a directory"*) echo "Böyle bir dosya ya da klasör yok." ;;
     *"Permission denied"* | *"Operation not permitted"*) echo "Erişim izni yok." ;;
-    *"Read-only file system"* | *"readonly database"*) echo "Dosya salt okunur." ;;
+    *"Read-only file system"*) echo "Disk salt okunur." ;;
+    *"readonly database"*) echo "Dosya salt okunur." ;;
     *) printf '%s\n%s' "$2" "$1" ;;
     esac
 }
