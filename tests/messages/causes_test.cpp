@@ -29,8 +29,8 @@ using testing::ThrowsMessage;
 constexpr double kEast = 485'000;
 constexpr double kNorth = 4'420'000;
 
-#define SKIP_WITHOUT(disk) \
-    if (!(disk).Mounted()) \
+#define SKIP_WITHOUT(disk)                                                                                        \
+    if (!(disk).Mounted())                                                                                        \
     GTEST_SKIP() << "Only root may make a small disk."
 
 // The first line of a message, to which the library's words may follow.
@@ -65,11 +65,13 @@ TEST(Causes, ASaveThatCannotBeMadeSaysWhy)
     EXPECT_THAT([&] { drawing.Save(); }, ThrowsMessage<Error>(FirstLineIs(path + " kaydedilemedi: Disk dolu.")));
 
     const std::string elsewhere = InSandbox("yok/a.mvz");
-    EXPECT_THAT([&] { drawing.SaveAs(elsewhere); },
-                ThrowsMessage<Error>(FirstLineIs(elsewhere + " kaydedilemedi: Böyle bir dosya ya da klasör yok.")));
+    EXPECT_THAT(
+        [&] { drawing.SaveAs(elsewhere); },
+        ThrowsMessage<Error>(FirstLineIs(elsewhere + " kaydedilemedi: Böyle bir dosya ya da klasör yok.")));
 
     disk.MakeReadOnly();
-    EXPECT_THAT([&] { drawing.Save(); }, ThrowsMessage<Error>(FirstLineIs(path + " kaydedilemedi: Disk salt okunur.")));
+    EXPECT_THAT([&] { drawing.Save(); },
+                ThrowsMessage<Error>(FirstLineIs(path + " kaydedilemedi: Disk salt okunur.")));
     EXPECT_EQ(host::Drawing::Open(path).Count(), 1);
 }
 
@@ -80,7 +82,8 @@ TEST(Causes, AFolderWithoutPermissionIsNamed)
     const std::string path = WriteDrawing(InSandbox("kapalı/a.mvz"));
     host::Drawing drawing = WithManyPoints(path);
     fs::permissions(InSandbox("kapalı"), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_THAT([&] { drawing.Save(); }, ThrowsMessage<Error>(FirstLineIs(path + " kaydedilemedi: Erişim izni yok.")));
+    EXPECT_THAT([&] { drawing.Save(); },
+                ThrowsMessage<Error>(FirstLineIs(path + " kaydedilemedi: Erişim izni yok.")));
     fs::permissions(path, fs::perms::none);
     EXPECT_THAT([&] { host::Drawing::Open(path); }, ThrowsMessage<Error>(HasSubstr("Erişim izni yok.")));
     fs::permissions(InSandbox("kapalı"), fs::perms::owner_all);
@@ -102,7 +105,8 @@ TEST(Causes, ADatabaseThatCannotBeWrittenSaysWhy)
     db.Close();
 
     disk.MakeReadOnly();
-    EXPECT_THAT([&] { db.Execute("DELETE FROM T"); }, ThrowsMessage<Error>(FirstLineIs(path + ": Dosya salt okunur.")));
+    EXPECT_THAT([&] { db.Execute("DELETE FROM T"); },
+                ThrowsMessage<Error>(FirstLineIs(path + ": Dosya salt okunur.")));
 }
 
 TEST(Causes, ADatabaseWithoutPermissionIsNamed)
@@ -121,9 +125,10 @@ TEST(Causes, WhatSqliteRefusesForAnotherReasonKeepsItsWords)
     Connection db(ConnectionStringOf(InSandbox("Proje.MDB")));
     platform::CreateDatabaseFile(db.ConnectionString());
     db.Execute("CREATE TABLE T (K LONG NOT NULL)");
-    EXPECT_THAT([&] { db.Execute("INSERT INTO T (K) VALUES (NULL)"); },
-                ThrowsMessage<Error>(AllOf(StartsWith(InSandbox("Proje.MDB") + ": Değer tablonun kurallarına uymuyor.\n"),
-                                           HasSubstr("T.K"))));
+    EXPECT_THAT(
+        [&] { db.Execute("INSERT INTO T (K) VALUES (NULL)"); },
+        ThrowsMessage<Error>(AllOf(StartsWith(InSandbox("Proje.MDB") + ": Değer tablonun kurallarına uymuyor.\n"),
+                                   HasSubstr("T.K"))));
 }
 
 struct Conversion {
@@ -134,9 +139,9 @@ struct Conversion {
 Conversion Convert(const std::string& from, const std::string& to)
 {
     const std::string complaints = InSandbox("complaints");
-    const int status = std::system(fmt::format("'{}' '{}' '{}' 2>'{}'", InSourceTree("scripts/convert-mdb.sh"),
-                                               from, to, complaints)
-                                       .c_str());
+    const int status = std::system(
+        fmt::format("'{}' '{}' '{}' 2>'{}'", InSourceTree("scripts/convert-mdb.sh"), from, to, complaints)
+            .c_str());
     return {WEXITSTATUS(status), platform::ReadFile(complaints)};
 }
 
@@ -150,9 +155,7 @@ TEST(Causes, TheConversionSaysWhyItCannotReadOrWrite)
     const std::string into = InSandbox("Yeni.MDB");
     SmallDisk full("dolu", 20);
     SmallDisk readOnly("kapalı", 200);
-    const auto holding = [&](std::string content) {
-        return [=] { platform::WriteFile(jet, content); };
-    };
+    const auto holding = [&](std::string content) { return [=] { platform::WriteFile(jet, content); }; };
     const struct {
         std::function<void()> make;
         std::string to;

@@ -20,7 +20,8 @@ constexpr double kNorth = 4'420'000;
 void WriteDrawing(const std::vector<std::string>& oldKeys, const std::vector<std::string>& newKeys)
 {
     samples::DrawingFile drawing;
-    drawing.items = {{"P_MAP_PROJ", "<RolvexManager><_Metadata><_ISLEM_ID>41</_ISLEM_ID></_Metadata></RolvexManager>"}};
+    drawing.items = {
+        {"P_MAP_PROJ", "<RolvexManager><_Metadata><_ISLEM_ID>41</_ISLEM_ID></_Metadata></RolvexManager>"}};
     double east = kEast;
     for (const auto& [layer, keys] : {std::pair{"PASIF_PARSEL", oldKeys}, std::pair{"PARSEL", newKeys}})
         for (const std::string& key : keys) {
@@ -56,7 +57,8 @@ TEST(ApplicationFiles, ARegistrationIntoAJetFileSaysOnceHowToConvertIt)
 
 TEST(ApplicationFiles, AMetadataFileThatIsNotWellFormedIsWarnedOfOnceByName)
 {
-    samples::ProjectDatabase{{{"101/1", 2, 1000}, {"201/1", 1, 1000}}, {{.ADAPARSEL = "201/1", .NEREDEN = "101/1"}}}
+    samples::ProjectDatabase{{{"101/1", 2, 1000}, {"201/1", 1, 1000}},
+                             {{.ADAPARSEL = "201/1", .NEREDEN = "101/1"}}}
         .Write(InSandbox("Uyg.MDB"));
     WriteDrawing({"101/1"}, {"201/1"});
     const std::string metadata = InSandbox("METAVERI_Uyg.xml");

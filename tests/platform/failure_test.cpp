@@ -1,4 +1,5 @@
 #include "platform/failure.h"
+#include "platform/library.h"
 #include "platform/paths.h"
 #include "tests/support/sandbox.h"
 
@@ -49,6 +50,16 @@ TEST(FailureCause, NamesTheFileThatCouldNotBeReadOrWritten)
                 ThrowsMessage<Error>(missing + " yazılamadı: Böyle bir dosya ya da klasör yok."));
     EXPECT_THAT([&] { ReadFile(test::InSandbox()); },
                 ThrowsMessage<Error>(test::InSandbox() + " okunamadı: Bu bir klasör, dosya değil."));
+}
+
+TEST(FailureCause, TellsWhyALibraryDoesNotLoad)
+{
+    EXPECT_EQ(Library(test::InSandbox("yok.so")).Failure(), "Böyle bir dosya ya da klasör yok.");
+    const std::string text = test::InSandbox("metin.so");
+    WriteFile(text, "metin");
+    EXPECT_THAT(Library(text).Failure(),
+                testing::AllOf(testing::StartsWith("Dosya yüklenebilecek bir kitaplık değil.\n"),
+                               testing::HasSubstr(text)));
 }
 
 } // namespace

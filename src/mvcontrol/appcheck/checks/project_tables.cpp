@@ -14,7 +14,8 @@ constexpr char kKeyField[] = "OBJECTID";
 
 bool ProjectTables::AddParcel(const std::vector<std::string>& lines)
 {
-    return dbOpen_ && !platform::WhyOnlyRead(mdb_.Utf8()) && !TdmMap::NewTableObject(dmMap_.dstParcel, kKeyField, lines).empty();
+    return dbOpen_ && !platform::WhyOnlyRead(mdb_.Utf8()) &&
+           !TdmMap::NewTableObject(dmMap_.dstParcel, kKeyField, lines).empty();
 }
 
 void ProjectTables::ShowParcel(std::string_view key, bool zoom)
