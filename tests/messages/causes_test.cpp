@@ -1,6 +1,8 @@
 // A failure of the disk, of the system or of a file is told by its cause, in Turkish, naming the file.
 #include "small_disk.h"
 
+#include "../projectdb/ordinary_user.h"
+
 #include "host/drawing/drawing.h"
 #include "platform/database/connection.h"
 #include "platform/paths.h"
@@ -77,16 +79,20 @@ TEST(Causes, ASaveThatCannotBeMadeSaysWhy)
 
 TEST(Causes, AFolderWithoutPermissionIsNamed)
 {
-    if (!PermissionsHold())
-        GTEST_SKIP() << "Root is given every permission.";
     const std::string path = WriteDrawing(InSandbox("kapalı/a.mvz"));
-    host::Drawing drawing = WithManyPoints(path);
-    fs::permissions(InSandbox("kapalı"), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_THAT([&] { drawing.Save(); },
-                ThrowsMessage<Error>(FirstLineIs(path + " kaydedilemedi: Erişim izni yok.")));
-    fs::permissions(path, fs::perms::none);
-    EXPECT_THAT([&] { host::Drawing::Open(path); }, ThrowsMessage<Error>(HasSubstr("Erişim izni yok.")));
-    fs::permissions(InSandbox("kapalı"), fs::perms::owner_all);
+    AsAnOrdinaryUser([&] {
+        host::Drawing drawing = WithManyPoints(path);
+        fs::permissions(InSandbox("kapalı"), fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_THAT([&] { drawing.Save(); }, ThrowsMessage<Error>(path + " kaydedilemedi: Erişim izni yok."));
+        fs::permissions(path, fs::perms::none);
+        EXPECT_THAT([&] { host::Drawing::Open(path); },
+                    ThrowsMessage<Error>(path + " açılamadı: Erişim izni yok."));
+        fs::permissions(InSandbox("kapalı"), fs::perms::none);
+        EXPECT_THAT([&] { host::Drawing::Open(path); },
+                    ThrowsMessage<Error>(path + " açılamadı: Erişim izni yok."));
+        EXPECT_THAT([&] { drawing.Save(); }, ThrowsMessage<Error>(path + " kaydedilemedi: Erişim izni yok."));
+        fs::permissions(InSandbox("kapalı"), fs::perms::owner_all);
+    });
 }
 
 TEST(Causes, ADatabaseThatCannotBeWrittenSaysWhy)
@@ -111,13 +117,13 @@ TEST(Causes, ADatabaseThatCannotBeWrittenSaysWhy)
 
 TEST(Causes, ADatabaseWithoutPermissionIsNamed)
 {
-    if (!PermissionsHold())
-        GTEST_SKIP() << "Root is given every permission.";
     const std::string path = InSandbox("Proje.MDB");
-    Connection db(ConnectionStringOf(path));
-    platform::CreateDatabaseFile(db.ConnectionString());
-    fs::permissions(path, fs::perms::none);
-    EXPECT_THAT([&] { db.Open(); }, ThrowsMessage<Error>(FirstLineIs(path + ": Erişim izni yok.")));
+    platform::CreateDatabaseFile(ConnectionStringOf(path));
+    AsAnOrdinaryUser([&] {
+        fs::permissions(path, fs::perms::none);
+        Connection db(ConnectionStringOf(path));
+        EXPECT_THAT([&] { db.Open(); }, ThrowsMessage<Error>(path + ": Erişim izni yok."));
+    });
 }
 
 TEST(Causes, WhatSqliteRefusesForAnotherReasonKeepsItsWords)

@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 #include <sys/mount.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -30,11 +29,6 @@ std::string SmallDisk::Path(std::string_view name) const
 void SmallDisk::MakeReadOnly() const
 {
     ASSERT_EQ(mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
-}
-
-bool PermissionsHold()
-{
-    return geteuid() != 0;
 }
 
 } // namespace mv::test

@@ -25,7 +25,4 @@ private:
     bool mounted_ = false;
 };
 
-// Where the system keeps its permissions from this process.
-bool PermissionsHold();
-
 } // namespace mv::test

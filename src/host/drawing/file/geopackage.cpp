@@ -378,11 +378,14 @@ void GeoPackage::Widen(OGRLayer& table, int column, OGRFieldType type)
                             QuotedName(table.GetName()), QuotedName(before.GetNameRef())));
 }
 
+// What cannot be seen here is told by the step that needs it.
 void RequireNoPendingChanges(const fs::path& path)
 {
+    std::error_code unseen;
+    const fs::path file = fs::weakly_canonical(path, unseen);
     for (const char* suffix : {"-wal", "-journal"}) {
         std::error_code missing;
-        if (fs::file_size(fs::weakly_canonical(path).native() + suffix, missing) > 0 && !missing)
+        if (!unseen && fs::file_size(file.native() + suffix, missing) > 0 && !missing)
             throw Error("Dosyada başka bir programın bitirmediği değişiklikler var.");
     }
 }
