@@ -4,6 +4,7 @@
 #include "../projectdb/ordinary_user.h"
 
 #include "host/drawing/drawing.h"
+#include "mvcontrol/tools/drawing_files.h"
 #include "platform/database/connection.h"
 #include "platform/paths.h"
 #include "samples/drawing_file.h"
@@ -92,6 +93,16 @@ TEST(Causes, AFolderWithoutPermissionIsNamed)
                     ThrowsMessage<Error>(path + " açılamadı: Erişim izni yok."));
         EXPECT_THAT([&] { drawing.Save(); }, ThrowsMessage<Error>(path + " kaydedilemedi: Erişim izni yok."));
         fs::permissions(InSandbox("kapalı"), fs::perms::owner_all);
+    });
+}
+
+TEST(Causes, AFolderOfDrawingsThatCannotBeReadIsNamed)
+{
+    fs::create_directories(InSandbox("çizimler/kapalı"));
+    AsAnOrdinaryUser([&] {
+        fs::permissions(InSandbox("çizimler/kapalı"), fs::perms::none);
+        EXPECT_THAT([&] { ListDrawingFiles(InSandbox("çizimler"), true); },
+                    ThrowsMessage<Error>(InSandbox("çizimler/kapalı") + " okunamadı: Erişim izni yok."));
     });
 }
 
