@@ -12,7 +12,6 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -25,22 +24,13 @@ using platform::Connection;
 using platform::ConnectionStringOf;
 using testing::AllOf;
 using testing::HasSubstr;
-using testing::Not;
 using testing::StartsWith;
 using testing::ThrowsMessage;
 
 constexpr double kEast = 485'000;
 constexpr double kNorth = 4'420'000;
 
-#define SKIP_WITHOUT(disk)                                                                                        \
-    if (!(disk).Mounted())                                                                                        \
-    GTEST_SKIP() << "Only root may make a small disk."
-
-// The first line of a message, to which the library's words may follow.
-auto FirstLineIs(const std::string& line)
-{
-    return testing::AnyOf(testing::StrEq(line), StartsWith(line + "\n"));
-}
+constexpr char kNoSmallDisk[] = "Only root may make a small disk.";
 
 std::string WriteDrawing(const std::string& path)
 {
@@ -62,19 +52,18 @@ host::Drawing WithManyPoints(const std::string& path)
 TEST(Causes, ASaveThatCannotBeMadeSaysWhy)
 {
     SmallDisk disk("disk", 400);
-    SKIP_WITHOUT(disk);
+    if (!disk.Mounted())
+        GTEST_SKIP() << kNoSmallDisk;
     const std::string path = WriteDrawing(disk.Path("a.mvz"));
     host::Drawing drawing = WithManyPoints(path);
-    EXPECT_THAT([&] { drawing.Save(); }, ThrowsMessage<Error>(FirstLineIs(path + " kaydedilemedi: Disk dolu.")));
+    EXPECT_THAT([&] { drawing.Save(); }, ThrowsMessage<Error>(path + " kaydedilemedi: Disk dolu."));
 
     const std::string elsewhere = InSandbox("yok/a.mvz");
-    EXPECT_THAT(
-        [&] { drawing.SaveAs(elsewhere); },
-        ThrowsMessage<Error>(FirstLineIs(elsewhere + " kaydedilemedi: Böyle bir dosya ya da klasör yok.")));
+    EXPECT_THAT([&] { drawing.SaveAs(elsewhere); },
+                ThrowsMessage<Error>(elsewhere + " kaydedilemedi: Böyle bir dosya ya da klasör yok."));
 
     disk.MakeReadOnly();
-    EXPECT_THAT([&] { drawing.Save(); },
-                ThrowsMessage<Error>(FirstLineIs(path + " kaydedilemedi: Disk salt okunur.")));
+    EXPECT_THAT([&] { drawing.Save(); }, ThrowsMessage<Error>(path + " kaydedilemedi: Disk salt okunur."));
     EXPECT_EQ(host::Drawing::Open(path).Count(), 1);
 }
 
@@ -109,7 +98,8 @@ TEST(Causes, AFolderOfDrawingsThatCannotBeReadIsNamed)
 TEST(Causes, ADatabaseThatCannotBeWrittenSaysWhy)
 {
     SmallDisk disk("disk", 200);
-    SKIP_WITHOUT(disk);
+    if (!disk.Mounted())
+        GTEST_SKIP() << kNoSmallDisk;
     const std::string path = disk.Path("Proje.MDB");
     Connection db(ConnectionStringOf(path));
     platform::CreateDatabaseFile(db.ConnectionString());
@@ -118,12 +108,11 @@ TEST(Causes, ADatabaseThatCannotBeWrittenSaysWhy)
         for (int i = 0; i < 100; ++i)
             db.Execute("INSERT INTO T (K) VALUES (?)", {std::string(10'000, 'x')});
     };
-    EXPECT_THAT(fill, ThrowsMessage<Error>(FirstLineIs(path + ": Disk dolu.")));
+    EXPECT_THAT(fill, ThrowsMessage<Error>(path + ": Disk dolu."));
     db.Close();
 
     disk.MakeReadOnly();
-    EXPECT_THAT([&] { db.Execute("DELETE FROM T"); },
-                ThrowsMessage<Error>(FirstLineIs(path + ": Dosya salt okunur.")));
+    EXPECT_THAT([&] { db.Execute("DELETE FROM T"); }, ThrowsMessage<Error>(path + ": Dosya salt okunur."));
 }
 
 TEST(Causes, ADatabaseWithoutPermissionIsNamed)
@@ -198,6 +187,23 @@ TEST(Causes, TheConversionSaysWhyItCannotReadOrWrite)
         EXPECT_THAT(conversion.complaint, StartsWith(complaint));
         EXPECT_FALSE(fs::exists(to)) << complaint;
     }
+    if (!full.Mounted())
+        GTEST_SKIP() << "The cases of a full or a read-only disk were left out: " << kNoSmallDisk;
+}
+
+TEST(Causes, TheConversionSaysWhenItMayNotRead)
+{
+    const std::string sample = InSourceTree("../shared/data/jet4-project.MDB");
+    if (!platform::FileExists(sample))
+        GTEST_SKIP() << "There is no " << sample;
+    const std::string jet = InSandbox("Eski.MDB");
+    platform::WriteFile(jet, platform::ReadFile(sample));
+    AsAnOrdinaryUser([&] {
+        fs::permissions(jet, fs::perms::none);
+        const Conversion conversion = Convert(jet, InSandbox("Yeni.MDB"));
+        EXPECT_EQ(conversion.status, 1);
+        EXPECT_EQ(conversion.complaint, jet + " okunamadı: Erişim izni yok.\n");
+    });
 }
 
 } // namespace
