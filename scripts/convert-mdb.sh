@@ -5,19 +5,44 @@ set -euo pipefail
 shopt -s inherit_errexit
 export LC_ALL=C.UTF-8
 
-fail() { echo "$1" >&2; exit 1; }
+# Each argument is a line; the programs' own words come on a line of their own, after the cause.
+fail() {
+    for line; do [[ -z $line ]] || echo "$line"; done >&2
+    exit 1
+}
+
+# The cause that the words of sqlite3 or of the system tell, as the program itself tells it
+# (src/platform/failure.cpp); other words follow a general sentence.
+cause() {
+    case $1 in
+    *"database or disk is full"* | *"No space left on device"* | *"Disk quota exceeded"*) echo "Disk dolu." ;;
+    *"No such file or directory"* | *"Not a directory"*) echo "Böyle bir dosya ya da klasör yok." ;;
+    *"Permission denied"* | *"Operation not permitted"*) echo "Erişim izni yok." ;;
+    *"Read-only file system"*) echo "Disk salt okunur." ;;
+    *"readonly database"*) echo "Dosya salt okunur." ;;
+    *) printf '%s\n%s' "$2" "$1" ;;
+    esac
+}
 
 (($# == 2)) || fail "Kullanım: $0 ESKİ.MDB YENİ.MDB"
+[[ -e $1 ]] || fail "$1 okunamadı: Böyle bir dosya ya da klasör yok."
+[[ ! -d $1 ]] || fail "$1 okunamadı: Bu bir klasör, dosya değil."
+[[ -r $1 ]] || fail "$1 okunamadı: Erişim izni yok."
 old=$(realpath -e -- "$1")
 new=$(realpath -m -- "$2")
 [[ ! -e $new ]] || fail "$2 zaten var."
-work=$(mktemp -d "$new.XXXXXX")
+[[ -d $(dirname -- "$new") ]] || fail "$2 yazılamadı: Böyle bir dosya ya da klasör yok."
+work=$(mktemp -d "$new.XXXXXX" 2>&1) || fail "$2 yazılamadı: $(cause "$work" "Geçici klasör yapılamadı.")"
 trap 'rm -rf "$work"' EXIT
 
-# The programs answer a damaged file with a complaint and a status of success.
+# The programs answer a damaged file with a complaint and a status of success. Killed by a broken pipe, they
+# leave the word to the copy, which ended first.
 mdb() {
-    timeout 600 "mdb-$1" "${@:2}" 2>"$work/complaints" && [[ ! -s $work/complaints ]] ||
-        fail "$old okunamadı. $(head -n 1 "$work/complaints")"
+    local status=0
+    timeout 600 "mdb-$1" "${@:2}" 2>"$work/complaints" || status=$?
+    ((status != 141)) || exit 1
+    ((status == 0)) && [[ ! -s $work/complaints ]] ||
+        fail "$old okunamadı: Dosya bozuk." "$(head -n 1 "$work/complaints")"
 }
 
 # MySQL's words are the only ones that keep letter case, text lengths and counters.
@@ -36,7 +61,9 @@ schema() {
 
 sql() { sqlite3 -safe -bail "$work/copy" "$@"; }
 
-(($(stat -c %s "$old") % 2048 == 0)) || fail "$old yarım kalmış ya da bir Jet / ACE dosyası değil."
+head -c 19 -- "$old" | tail -c 15 | LC_ALL=C grep -qaxE 'Standard (Jet|ACE) DB' ||
+    fail "$old okunamadı: Bu bir Jet / ACE dosyası değil."
+(($(stat -c %s "$old") % 2048 == 0)) || fail "$old okunamadı: Dosya yarım kalmış."
 mdb tables -1 "$old" >"$work/tables"
 date='%4Y-%m-%d %H:%M:%S'
 {
@@ -46,13 +73,16 @@ date='%4Y-%m-%d %H:%M:%S'
         mdb export -I sqlite -S 1 -q "'" -b hex -D "$date" -T "$date" -- "$old" "$table"
     done <"$work/tables"
     echo 'COMMIT;'
-} | sql
+} | sql 2>"$work/errors" || {
+    [[ ! -s $work/errors ]] || fail "$2 yazılamadı: $(cause "$(head -n 1 "$work/errors")" "Kopya yazılamadı.")"
+    exit 1
+}
 
 # The export passes over a damaged page without a word.
 while IFS= read -r table; do
     expected=$(mdb count "$old" "$table")
     [[ $expected =~ ^[0-9]+$ && $(sql "SELECT count(*) FROM \"${table//\"/\"\"}\"") -ge $expected ]] ||
-        fail "$table tablosunun satırları eksik."
+        fail "$old okunamadı: $table tablosunun satırları eksik."
 done <"$work/tables"
 
-mv -n "$work/copy" "$new"
+err=$(mv -n -- "$work/copy" "$new" 2>&1) || fail "$2 yazılamadı: $(cause "$err" "Kopya yerine konamadı.")"

@@ -1,5 +1,6 @@
 #include "platform/library.h"
 
+#include "platform/failure.h"
 #include "platform/paths.h"
 #include "platform/system.h"
 
@@ -12,8 +13,9 @@ Library::Library(std::string_view path)
     const bool absolute = path.starts_with('/') || path.starts_with('\\');
     const auto file = NativePath((absolute ? "" : HostFolder()).append(path));
     handle_.reset(dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL));
+    // The loader's words name the file, and are kept where they tell no cause of their own.
     if (!handle_)
-        failure_ = dlerror();
+        failure_ = FailureCause(dlerror(), "Dosya yüklenebilecek bir kitaplık değil.");
 }
 
 void* Library::FindAddress(const char* name) const

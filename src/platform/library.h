@@ -13,7 +13,7 @@ public:
     explicit Library(std::string_view path);
 
     explicit operator bool() const { return handle_ != nullptr; }
-    // The loader's words when the library is not loaded.
+    // Why the library is not loaded.
     const std::string& Failure() const { return failure_; }
 
     // Null when the library is not loaded or lacks the export.

@@ -1,5 +1,6 @@
 #include "platform/paths.h"
 
+#include "platform/failure.h"
 #include "sdk/short_string.h"
 
 #include <fmt/core.h>
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 
 namespace mv::platform {
@@ -115,7 +115,7 @@ std::string ReadFile(std::string_view path)
     for (std::array<char, 1 << 14> block; file.read(block.data(), block.size()) || file.gcount() > 0;)
         bytes.append(block.data(), file.gcount());
     if (!file.eof())
-        throw Error(fmt::format("{} okunamadı: {}", path, std::strerror(errno)));
+        throw Error(fmt::format("{} okunamadı: {}", path, FailureCause(errno)));
     return bytes;
 }
 
@@ -125,7 +125,7 @@ void WriteFile(std::string_view path, std::string_view bytes)
     file.write(bytes.data(), std::ssize(bytes));
     file.close();
     if (!file)
-        throw Error(fmt::format("{} yazılamadı: {}", path, std::strerror(errno)));
+        throw Error(fmt::format("{} yazılamadı: {}", path, FailureCause(errno)));
 }
 
 } // namespace mv::platform

@@ -1,9 +1,11 @@
 #include "platform/database/child_process.h"
 #include "platform/database/dataset.h"
+#include "platform/failure.h"
 #include "platform/paths.h"
 #include "tests/support/sandbox.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 namespace mv::platform {
 namespace {
@@ -29,6 +31,14 @@ TEST(DatabaseFiles, BadOnesAreRefusedAndLeftAsTheyWere)
         EXPECT_THROW(db.Execute("CREATE TABLE U (K LONG)"), Error) << bytes.size();
         EXPECT_EQ(ReadFile(path), bytes);
     }
+}
+
+// GDAL passes on SQLite's words, and they are known only by their text.
+TEST(DatabaseFiles, SqliteWordsForACauseAreKnown)
+{
+    for (const int code : {SQLITE_FULL, SQLITE_READONLY, SQLITE_CORRUPT, SQLITE_BUSY, SQLITE_LOCKED, SQLITE_IOERR,
+                           SQLITE_CANTOPEN, SQLITE_PERM, SQLITE_NOTADB, SQLITE_NOMEM, SQLITE_TOOBIG})
+        EXPECT_THAT(FailureCause(sqlite3_errstr(code), "-"), testing::Not(testing::StartsWith("-"))) << code;
 }
 
 TEST(DatabaseFiles, StayUsableByPlainSqliteTools)

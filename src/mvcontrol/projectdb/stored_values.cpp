@@ -9,13 +9,18 @@ namespace mv {
 
 namespace {
 
+platform::XmlDocument Loaded(std::string_view fileName)
+{
+    platform::XmlDocument document;
+    if (platform::FileExists(fileName))
+        document.LoadFile(fileName);
+    return document;
+}
+
 platform::XmlNode RootOfFile(std::string_view fileName)
 {
     try {
-        platform::XmlDocument document;
-        if (platform::FileExists(fileName))
-            document.LoadFile(fileName);
-        return document.Root();
+        return Loaded(fileName).Root();
     } catch (const std::exception& failure) {
         platform::ShowMessage(failure.what());
         return {};
@@ -33,6 +38,16 @@ WideString XmlRootFromFile(std::string_view fileName, std::string_view name)
 {
     const platform::XmlNode root = RootOfFile(fileName);
     return SameAsciiText(root.Name(), name) ? ToWide(root.Xml()) : WideString();
+}
+
+std::optional<std::string> XmlFileFault(std::string_view fileName)
+{
+    try {
+        Loaded(fileName);
+        return std::nullopt;
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
 }
 
 } // namespace mv

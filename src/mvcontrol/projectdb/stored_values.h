@@ -4,6 +4,7 @@
 
 #include "sdk/encoding.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,8 @@ namespace mv {
 WideString XmlElementFromFile(std::string_view fileName, const std::string& name);
 // The root, when it has that name with a to z folded.
 WideString XmlRootFromFile(std::string_view fileName, std::string_view name);
+
+// Why the file cannot be read as XML; nothing when it can, or when it is missing. Without a message.
+std::optional<std::string> XmlFileFault(std::string_view fileName);
 
 } // namespace mv

@@ -190,6 +190,7 @@ inline constexpr TableText kProjectScanFailed = "%s dosyası taranırken hata ol
 inline constexpr TableText kNamedItemFailed = "hata: %s";
 inline constexpr TableText kProjectMetadataUnreadable =
     "Projenin metaverisi okunamadı; işlem numarası ve parsel listesi boş sayılacak.";
+inline constexpr TableText kReceivedValuesUnreadable = "%s okunamadı; alınan değerler 0 sayılacak.";
 inline constexpr TableText kValuesFileMissing = "Uygulama kontrol xml dosyası bulunamadı.";
 inline constexpr TableText kNotANumber = "'%s' geçerli bir sayı değil";
 inline constexpr TableText kTotalNotFinite = "%s hesaplanamıyor: parsel değerlerinden biri çok büyük.";

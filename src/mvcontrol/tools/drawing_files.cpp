@@ -1,6 +1,7 @@
 #include "mvcontrol/tools/drawing_files.h"
 
 #include "mvcontrol/resources/strings.h"
+#include "platform/failure.h"
 #include "platform/paths.h"
 
 #include <algorithm>
@@ -58,7 +59,8 @@ try {
         paths.push_back(path);
     return paths;
 } catch (const fs::filesystem_error& failure) {
-    throw Error(strings::kFolderUnreadable(failure.path1().native(), failure.code().message()));
+    throw Error(
+        strings::kFolderUnreadable(failure.path1().native(), platform::FailureCause(failure.code().value())));
 }
 
 } // namespace mv

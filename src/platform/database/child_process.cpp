@@ -46,7 +46,7 @@ std::string RunProgram(const std::string& program, const std::vector<std::string
         }
     }
     if (!complaints.isEmpty())
-        throw Error(fmt::format("{}: {}", program, complaints.split('\n').first().toStdString()));
+        throw ProgramComplaint(fmt::format("{}: {}", program, complaints.split('\n').first().toStdString()));
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         throw Error(fmt::format("{} programı işini bitiremedi.", program));
     return process.readAllStandardOutput().toStdString();

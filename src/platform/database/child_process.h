@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sdk/status.h"
+
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -10,6 +12,12 @@ namespace mv::platform {
 struct ProcessLimits {
     std::chrono::seconds time;
     std::int64_t outputBytes;
+};
+
+// What the program wrote on its standard error: its first line, after the program's name.
+class ProgramComplaint : public Error {
+public:
+    using Error::Error;
 };
 
 // Runs a program in a neutral locale, without a shell, and returns its output. It is an Error when the program

@@ -2,6 +2,7 @@
 
 #include "platform/database/dialect.h"
 #include "platform/database/session.h"
+#include "platform/failure.h"
 #include "platform/paths.h"
 #include "sdk/short_string.h"
 
@@ -32,7 +33,7 @@ void MoveOver(const std::string& draft, const std::string& path)
     std::error_code failure;
     fs::rename(draft, path, failure);
     if (failure)
-        throw Error(fmt::format("{} yazılamadı: {}", path, failure.message()));
+        throw Error(fmt::format("{} yazılamadı: {}", path, FailureCause(failure.value())));
     // What an interrupted write left of the old file would be played into the new one.
     for (const char* suffix : {"-journal", "-wal", "-shm"})
         fs::remove(path + suffix, failure);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,9 @@ private:
     std::string lastSql_;
     std::string lastTranslation_;
 };
+
+// Why the database can be read and not written, for a genuine Jet / ACE file; nothing for any other.
+std::optional<std::string> WhyOnlyRead(std::string_view path);
 
 // Makes the empty database that the string names. An existing file is replaced only once the new one is whole.
 void CreateDatabaseFile(std::string_view connectionString);

@@ -2,11 +2,16 @@
 
 #include "platform/database/like.h"
 #include "platform/database/sql_text.h"
+#include "platform/failure.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace mv::platform {
 
@@ -15,19 +20,21 @@ namespace {
 constexpr int kLockWaitMilliseconds = 2000;
 constexpr std::size_t kMostStatements = 256;
 
-constexpr std::pair<int, std::string_view> kCauses[] = {
-    {SQLITE_BUSY, "Veritabanı başka bir işlem tarafından kilitlenmiş"},
-    {SQLITE_READONLY, "Veritabanı salt okunur"},
-    {SQLITE_CORRUPT, "Veritabanı dosyası bozuk"},
-    {SQLITE_CANTOPEN, "Veritabanı dosyası açılamıyor"},
-    {SQLITE_IOERR, "Veritabanı dosyası okunamıyor ya da yazılamıyor"},
-    {SQLITE_FULL, "Disk dolu"},
-    {SQLITE_CONSTRAINT, "Değer tablonun kurallarına uymuyor"}};
-
 constexpr std::pair<std::string_view, std::string_view> kMissingThings[] = {{"no such table: ", "Tablo"},
                                                                             {"no such column: ", "Alan"}};
 
-[[noreturn]] void Rethrow(const SQLite::Exception& failure)
+// Where SQLite could not read or write, the system's own number is the better witness.
+std::string CauseOf(const SQLite::Exception& failure, int systemError)
+{
+    const int code = failure.getErrorCode();
+    if ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_FULL) && systemError != 0)
+        return FailureCause(systemError);
+    if (code == SQLITE_CONSTRAINT)
+        return fmt::format("Değer tablonun kurallarına uymuyor.\n{}", failure.what());
+    return FailureCause(failure.what(), "Veritabanı komutu reddetti.");
+}
+
+[[noreturn]] void Rethrow(const SQLite::Exception& failure, std::string_view name, int systemError)
 {
     const std::string_view words = failure.what();
     if (failure.getErrorCode() == SQLITE_NOTADB)
@@ -35,18 +42,16 @@ constexpr std::pair<std::string_view, std::string_view> kMissingThings[] = {{"no
     for (const auto& [start, thing] : kMissingThings)
         if (words.starts_with(start))
             throw Error(fmt::format("{} bulunamadı: {}", thing, words.substr(start.size())));
-    for (const auto& [code, cause] : kCauses)
-        if (failure.getErrorCode() == code)
-            throw Error(fmt::format("{} ({}).", cause, words));
-    throw Error(fmt::format("Veritabanı komutu reddetti ({}).", words));
+    const std::string cause = CauseOf(failure, systemError);
+    throw Error(name.empty() ? cause : fmt::format("{}: {}", name, cause));
 }
 
-auto Translating(auto&& call)
+auto Translating(const std::string& name, SQLite::Database& database, auto&& call)
 {
     try {
         return call();
     } catch (const SQLite::Exception& failure) {
-        Rethrow(failure);
+        Rethrow(failure, name, sqlite3_system_errno(database.getHandle()));
     }
 }
 
@@ -138,15 +143,24 @@ Engine::Batch::~Batch()
         engine_.TryRun("COMMIT");
 }
 
-Engine::Engine() : Engine(":memory:") {}
+Engine::Engine() : database_(OpenDatabase(":memory:")) {}
 
-Engine::Engine(const std::string& path) : database_(Translating([&] { return OpenDatabase(path); })) {}
+Engine::Engine(const std::string& path) : name_(path)
+{
+    try {
+        database_ = OpenDatabase(path);
+    } catch (const SQLite::Exception& failure) {
+        // The connection that would know the system's number is gone. A second look must not open the file: to
+        // close it would drop the locks of every connection of the process.
+        Rethrow(failure, name_, access(path.c_str(), R_OK) == 0 ? 0 : errno);
+    }
+}
 
 Engine::~Engine() = default;
 
 void Engine::Run(const std::string& sql, Arguments arguments, const RowHandler& take)
 {
-    Translating([&] {
+    Translating(name_, *database_, [&] {
         SQLite::Statement& statement = Prepared(sql);
         if (statement.getBindParameterCount() != std::ssize(arguments))
             throw Error("SQL deyiminin parametreleri ile verilen değerlerin sayısı farklı.");
@@ -170,7 +184,7 @@ std::int64_t Engine::Integer(const std::string& sql, Arguments arguments)
 
 std::vector<std::string> Engine::ColumnNames(const std::string& sql)
 {
-    return Translating([&] {
+    return Translating(name_, *database_, [&] {
         const SQLite::Statement statement(*database_, sql);
         std::vector<std::string> names;
         for (int i = 0; i < statement.getColumnCount(); ++i)

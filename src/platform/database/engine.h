@@ -70,6 +70,7 @@ public:
 private:
     SQLite::Statement& Prepared(const std::string& sql);
 
+    std::string name_; // of the file, for messages
     std::unique_ptr<SQLite::Database> database_;
     std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> statements_;
 };

@@ -83,7 +83,7 @@ JetFile::JetFile(std::filesystem::path path) : path_(std::move(path))
 {
     const auto size = static_cast<std::int64_t>(std::filesystem::file_size(path_));
     if (size % kSmallestPage != 0)
-        Fail("dosya yarım kalmış.");
+        Fail("Dosya yarım kalmış.");
     run_ = [size](const std::string& program, const std::vector<std::string>& arguments) {
         return RunProgram(program, arguments,
                           {std::chrono::seconds(10 + size / kMegabyte), 16 * (size + kMegabyte)});
@@ -131,6 +131,9 @@ std::string JetFile::Run(const std::string& program, const std::vector<std::stri
 {
     try {
         return run_(program, arguments);
+    } catch (const ProgramComplaint& complaint) {
+        // The programs complain only of what they cannot make out of a file.
+        Fail(fmt::format("Dosya bozuk.\n{}", complaint.what()));
     } catch (const Error& failure) {
         Fail(failure.what());
     }
@@ -138,7 +141,7 @@ std::string JetFile::Run(const std::string& program, const std::vector<std::stri
 
 void JetFile::Fail(std::string_view cause) const
 {
-    throw Error(fmt::format("Jet veritabanı okunamadı ({}): {}", path_.string(), cause));
+    throw Error(fmt::format("{} okunamadı: {}", path_.string(), cause));
 }
 
 } // namespace mv::platform

@@ -6,6 +6,25 @@
 
 namespace mv::platform {
 
+namespace {
+
+std::string JetRefusal(std::string_view path)
+{
+    return fmt::format("Jet / ACE dosyaları yalnız okunabilir. Yazmak için dosyayı önce "
+                       "\"scripts/convert-mdb.sh ESKİ YENİ\" komutuyla dönüştürün: {}",
+                       path);
+}
+
+} // namespace
+
+std::optional<std::string> WhyOnlyRead(std::string_view path)
+{
+    const std::string native = NativePath(ExpandFileName(path));
+    if (!JetFile::HasSignature(native))
+        return std::nullopt;
+    return JetRefusal(native);
+}
+
 Session::Session(std::string_view path) : path_(ExpandFileName(path))
 {
     if (!FileExists(path_))
@@ -44,9 +63,7 @@ void Session::OpenJet()
 int Session::Write(const std::string& sql, Arguments arguments)
 {
     if (jet_)
-        throw Error(fmt::format("Jet / ACE dosyaları yalnız okunabilir. Yazmak için dosyayı önce "
-                                "\"scripts/convert-mdb.sh ESKİ YENİ\" komutuyla dönüştürün: {}",
-                                path_));
+        throw Error(JetRefusal(path_));
     ++writes_;
     engine_->Run(sql, arguments);
     return engine_->ChangedRows();

@@ -1,5 +1,7 @@
 #include "host/drawing/file/geopackage.h"
 
+#include "platform/failure.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@ namespace {
 
 constexpr char kForeign[] = "Bu bir çizim dosyası değil.";
 constexpr char kDamaged[] = "Dosya bozuk ya da eksik.";
+constexpr char kUnwritten[] = "Dosyaya yazılamadı.";
 
 // The first bytes of an SQLite file.
 class Header {
@@ -298,16 +301,15 @@ void GeoPackage::Verify() const
 {
     if (!listener_.failure)
         return;
-    if (dataset_ && dataset_->GetAccess() == GA_ReadOnly)
-        throw Error(fmt::format("{} ({})", kDamaged, *listener_.failure));
-    throw Error(*listener_.failure);
+    const bool reading = dataset_ && dataset_->GetAccess() == GA_ReadOnly;
+    throw Error(platform::FailureCause(*listener_.failure, reading ? kDamaged : kUnwritten));
 }
 
 void GeoPackage::Verify(OGRErr result) const
 {
     Verify();
     if (result != OGRERR_NONE)
-        throw Error("Dosyaya yazılamadı.");
+        throw Error(kUnwritten);
 }
 
 std::string GeoPackage::Execute(const std::string& sql)
@@ -376,11 +378,14 @@ void GeoPackage::Widen(OGRLayer& table, int column, OGRFieldType type)
                             QuotedName(table.GetName()), QuotedName(before.GetNameRef())));
 }
 
+// What cannot be seen here is told by the step that needs it.
 void RequireNoPendingChanges(const fs::path& path)
 {
+    std::error_code unseen;
+    const fs::path file = fs::weakly_canonical(path, unseen);
     for (const char* suffix : {"-wal", "-journal"}) {
         std::error_code missing;
-        if (fs::file_size(fs::weakly_canonical(path).native() + suffix, missing) > 0 && !missing)
+        if (!unseen && fs::file_size(file.native() + suffix, missing) > 0 && !missing)
             throw Error("Dosyada başka bir programın bitirmediği değişiklikler var.");
     }
 }

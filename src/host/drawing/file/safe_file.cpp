@@ -1,5 +1,6 @@
 #include "host/drawing/file/safe_file.h"
 
+#include "platform/failure.h"
 #include "platform/paths.h"
 #include "sdk/short_string.h"
 
@@ -10,7 +11,6 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
-#include <cstring>
 #include <fstream>
 #include <optional>
 #include <vector>
@@ -24,14 +24,30 @@ namespace {
 void Require(bool succeeded)
 {
     if (!succeeded)
-        throw Error(std::strerror(errno));
+        throw Error(platform::FailureCause(errno));
 }
 
+// The standard library tells its causes in English.
+template <class Step> auto Translated(const Step& step)
+{
+    try {
+        return step();
+    } catch (const fs::filesystem_error& failure) {
+        throw Error(platform::FailureCause(failure.code().value()));
+    }
+}
+
+// A file in a folder that may not be searched is there, but cannot be seen.
 void RequireRegularFile(const fs::path& path)
 {
-    std::error_code ignored;
-    if (!fs::is_regular_file(path, ignored))
-        throw Error(fs::exists(path, ignored) ? "Bu bir dosya değil." : "Dosya bulunamadı.");
+    std::error_code failure;
+    const fs::file_status status = fs::status(path, failure);
+    if (status.type() == fs::file_type::not_found)
+        throw Error("Dosya bulunamadı.");
+    if (failure)
+        throw Error(platform::FailureCause(failure.value()));
+    if (!fs::is_regular_file(status))
+        throw Error("Bu bir dosya değil.");
 }
 
 fs::path BackupOf(const fs::path& file)
@@ -171,9 +187,10 @@ void HeldFile::FlushToDisk() const
 }
 
 // A link stays a link: what is replaced is the file that it leads to.
-Replacement::Replacement(const fs::path& target) : target_(fs::weakly_canonical(target))
+Replacement::Replacement(const fs::path& target)
+    : target_(Translated([&] { return fs::weakly_canonical(target); }))
 {
-    if (fs::exists(target_)) {
+    if (Translated([&] { return fs::exists(target_); })) {
         RequireRegularFile(target_);
         Require(access(target_.c_str(), W_OK) == 0);
     }

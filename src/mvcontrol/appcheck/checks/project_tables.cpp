@@ -2,6 +2,7 @@
 
 #include "mvcontrol/frame/host_access.h"
 #include "mvcontrol/lib/pline.h"
+#include "platform/database/connection.h"
 
 namespace mv {
 
@@ -13,7 +14,8 @@ constexpr char kKeyField[] = "OBJECTID";
 
 bool ProjectTables::AddParcel(const std::vector<std::string>& lines)
 {
-    return dbOpen_ && !TdmMap::NewTableObject(dmMap_.dstParcel, kKeyField, lines).empty();
+    return dbOpen_ && !platform::WhyOnlyRead(mdb_.Utf8()) &&
+           !TdmMap::NewTableObject(dmMap_.dstParcel, kKeyField, lines).empty();
 }
 
 void ProjectTables::ShowParcel(std::string_view key, bool zoom)

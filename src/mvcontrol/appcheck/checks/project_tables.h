@@ -8,12 +8,13 @@ namespace mv {
 class ProjectTables {
 public:
     // The data module reports a database that it cannot open.
-    ProjectTables(TdmMap& dmMap, const ShortText& mdb) : dmMap_(dmMap), dbOpen_(dmMap.OpenDB(mdb)) {}
+    ProjectTables(TdmMap& dmMap, const ShortText& mdb) : dmMap_(dmMap), mdb_(mdb), dbOpen_(dmMap.OpenDB(mdb)) {}
     ~ProjectTables() { dmMap_.CloseTables(); }
     ProjectTables(const ProjectTables&) = delete;
     ProjectTables& operator=(const ProjectTables&) = delete;
 
-    // From lines "name=value". True when the row was added.
+    // From lines "name=value". True when the row was added. Nothing is tried on a database that can only be read,
+    // of which the registration has told the user.
     bool AddParcel(const std::vector<std::string>& lines);
 
     // Has the host show the object that is linked to the parcel's row, when there is one.
@@ -21,6 +22,7 @@ public:
 
 private:
     TdmMap& dmMap_;
+    ShortText mdb_;
     bool dbOpen_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "mvcontrol/frame/host_status.h"
 #include "mvcontrol/resources/strings.h"
+#include "platform/database/connection.h"
 #include "platform/system.h"
 
 namespace mv {
@@ -23,12 +24,20 @@ std::int32_t NewBatchTick()
 
 Registrar::Registrar(Ref<ITescil> service, const ShortText& mdb, std::int32_t islemId)
     : service_(std::move(service)), mdb_(mdb), islemId_(islemId)
-{}
+{
+    // The service would take every batch and fail each at its end, without a word of why.
+    if (const std::optional<std::string> reason = platform::WhyOnlyRead(mdb_.Utf8())) {
+        NoteFailure(*reason);
+        onlyRead_ = true;
+    }
+}
 
 bool Registrar::OpenRegistry(const RegistrationBatch& batch)
 {
     batch_ = batch;
     ++batchNumber_;
+    if (onlyRead_)
+        return false;
     const bool opened = service_ && service_->OpenProject(mdb_);
     if (!opened)
         NoteFailedBatch();

@@ -24,7 +24,7 @@ std::int32_t NewBatchTick();
 // Hands an application's parcels to the host's registration service, batch by batch, and remembers what failed.
 class Registrar {
 public:
-    // Without a service no batch opens.
+    // Without a service no batch opens, and none into a database that can only be read.
     Registrar(Ref<ITescil> service, const ShortText& mdb, std::int32_t islemId);
 
     const ShortText& Mdb() const { return mdb_; }
@@ -50,6 +50,7 @@ private:
     RegistrationBatch batch_{};
     int batchNumber_ = 0;
     std::vector<std::string> failures_;
+    bool onlyRead_ = false;
 };
 
 } // namespace mv

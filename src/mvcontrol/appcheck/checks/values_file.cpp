@@ -1,5 +1,6 @@
 #include "mvcontrol/appcheck/checks/values_file.h"
 
+#include "mvcontrol/frame/dialogs.h"
 #include "mvcontrol/projectdb/stored_values.h"
 #include "mvcontrol/resources/strings.h"
 #include "platform/locale.h"
@@ -73,6 +74,11 @@ TXMLObject ReadReceivedValues(const TXMLObject& computed, std::string_view fileN
     for (PublishedValue& property : received.properties)
         property.value = 0;
 
+    // Each reader would tell it, and neither of the file's name nor of what follows.
+    if (const std::optional<std::string> fault = XmlFileFault(fileName)) {
+        UtilityMessageDlgLines(MessageKind::Warning, strings::kReceivedValuesUnreadable(fileName), *fault);
+        return received;
+    }
     const WideString nested = XmlElementFromFile(fileName, received.elementName);
     received.LoadFromXML(nested.empty() ? XmlRootFromFile(fileName, received.elementName) : nested);
     return received;

@@ -27,7 +27,8 @@ struct TXMLObject {
     void LoadFromXML(WideView text);
 };
 
-// The same properties as a metadata file records them; 0 for those that it lacks.
+// The same properties as a metadata file records them; 0 for those that it lacks, and for all of them, after a
+// warning, when it is not well-formed.
 TXMLObject ReadReceivedValues(const TXMLObject& computed, std::string_view fileName);
 
 // At most 15 significant digits, with the user's decimal separator: "1500,25", "1E-7". The value must be finite.
