@@ -106,7 +106,7 @@ protected:
     {
         Open(TwoOverlaps());
         RunDataCheck(engine);
-        Tick(engine, {1, 8});
+        Tick(engine, {CheckId::IntersectingParcels, CheckId::CornersHavePoints});
         engine.RunChecks(kEverywhere);
         engine.FillErrorTree();
     }

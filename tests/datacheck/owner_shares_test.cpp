@@ -61,7 +61,7 @@ TEST_F(OwnerShares, ATotalIsJudgedAsAFractionWhateverTheTolerance)
     const Lines expected{
         "101/1          : toplam hisse      0.96000 #0", "101/2          : toplam hisse      0.99000 #1",
         "101/3          : toplam hisse      1.01000 #2", "101/7          : toplam hisse      1.00000 #6"};
-    EXPECT_EQ(Findings(18), expected);
+    EXPECT_EQ(Findings(CheckId::OwnerShares), expected);
     EXPECT_EQ(IncompleteOutsideTheCheck(), expected);
 }
 
@@ -71,8 +71,8 @@ TEST_F(OwnerShares, AParcelIsFoundByItsWholeKey)
     Open(ParcelsNamed({"101 / 2", "101/2", "Ada:3", "Ada"}));
     samples::ProjectDatabase{.owners = {{"101 / 2", 1, 2}, {"101/2", 1, 1}, {"Ada:3", 1, 3}, {"Ada", 1, 1}}}.Write(
         database);
-    EXPECT_THAT(Findings(18), ElementsAre("101 / 2        : toplam hisse      0.50000 #0",
-                                          "Ada:3          : toplam hisse      0.33333 #2"));
+    EXPECT_THAT(Findings(CheckId::OwnerShares), ElementsAre("101 / 2        : toplam hisse      0.50000 #0",
+                                                            "Ada:3          : toplam hisse      0.33333 #2"));
 }
 
 // The check reads MALIK alone; a database that lacks another table is still checked, and nothing is made in it.
@@ -83,7 +83,7 @@ TEST_F(OwnerShares, OnlyTheOwnerTableIsOpened)
     platform::Connection(platform::ConnectionStringOf(database)).Execute("DROP TABLE LOOKUP_MALIK_TIP");
     const std::string before = platform::ReadFile(database);
 
-    EXPECT_THAT(Findings(18), ElementsAre("101/2          : toplam hisse      0.50000 #1"));
+    EXPECT_THAT(Findings(CheckId::OwnerShares), ElementsAre("101/2          : toplam hisse      0.50000 #1"));
     EXPECT_THAT(messages.Take(), IsEmpty());
     EXPECT_EQ(platform::ReadFile(database), before);
 }
@@ -131,7 +131,7 @@ TEST_F(OwnerShares, AGenuineJetFileWithoutOwnerTypesIsChecked)
     ASSERT_NE(before, platform::ReadFile(sample));
 
     Open(ParcelsNamed({"101/1", "101/2", "7/3"}));
-    EXPECT_THAT(Findings(18), ElementsAre("101/2          : toplam hisse      0.75000 #1"));
+    EXPECT_THAT(Findings(CheckId::OwnerShares), ElementsAre("101/2          : toplam hisse      0.75000 #1"));
     EXPECT_THAT(messages.Take(), IsEmpty());
     EXPECT_EQ(platform::ReadFile(database), before);
 }

@@ -1,9 +1,46 @@
 #include "mvcontrol/datacheck/check_frame.h"
 
 #include "mvcontrol/datacheck/check_area.h"
+#include "mvcontrol/frame/drawing.h"
 #include "mvcontrol/frame/host_access.h"
+#include "mvcontrol/lib/text.h"
+#include "mvcontrol/projectdb/owner_service.h"
+#include "platform/paths.h"
+
+#include <ranges>
 
 namespace mv {
+
+namespace {
+
+std::optional<ShortText> NameDefinedBy(IRolvexUtils& registry, const ShortText& definition)
+{
+    ShortText name;
+    ShortText caption;
+    std::int32_t color = 0;
+    std::int32_t style = 0;
+    if (!registry.ParseLayerDefinition(SplitAtDelimiter(definition, "=").right, name, ShortText::kCapacity,
+                                       caption, ShortText::kCapacity, color, style))
+        return std::nullopt;
+    return name;
+}
+
+std::optional<std::vector<DefinedLayer>> LayerDefinitions()
+{
+    IRolvexUtils* const registry = RolvexUtils();
+    const Ref<IRolvexStringList> list = registry ? registry->GetLayerDefinitions() : nullptr;
+    if (!list)
+        return std::nullopt;
+    std::vector<DefinedLayer> definitions;
+    for (const std::int32_t index : std::views::iota(0, Ask(*list, &IRolvexStringList::Count))) {
+        const ShortText definition(Ask(*list, &IRolvexStringList::Item, index));
+        definitions.push_back(
+            {definition, NameDefinedBy(*registry, definition), registry->GetDefinitionLayer(definition)});
+    }
+    return definitions;
+}
+
+} // namespace
 
 PolygonSet CheckFrame::ParcelsAround(const DrawingObject& object) const
 {
@@ -26,6 +63,41 @@ PolygonSet CheckFrame::Evidence(const TLayerSet& layers, Within within) const
 bool CheckFrame::JudgesEverything() const
 {
     return !Area() || Holds(*Area(), Ask(MorvatApi(), &IMorvat::GetDrawingExtent));
+}
+
+const std::optional<std::vector<DefinedLayer>>& CheckFrame::DefinedLayers() const
+{
+    if (!definedLayers_)
+        definedLayers_.emplace(LayerDefinitions());
+    return *definedLayers_;
+}
+
+std::vector<ShareLine> CheckFrame::OwnerShares() const
+{
+    const auto owners = MakeRef<TMorvatMalikUtils>(ShortPath(platform::ExpandFileName(GetProjectFile())));
+    return owners->CheckSharesOrThrow({});
+}
+
+std::vector<std::string> CheckFrame::LayerNames() const
+{
+    return Morvat3::GetLayerNames(false);
+}
+
+ShortText CheckFrame::LayerName(std::uint8_t layer) const
+{
+    return Ask(LayerTable(), &IMorvatLayerTable::GetLayerName, layer);
+}
+
+std::int32_t CheckFrame::LayerOfName(const ShortText& name) const
+{
+    return Ask(LayerTable(), &IMorvatLayerTable::LayerOfName, name, kReserved);
+}
+
+IMorvatLayerTable& CheckFrame::LayerTable() const
+{
+    if (!layerTable_)
+        layerTable_ = GetLayerTable();
+    return *layerTable_;
 }
 
 void CheckFrame::Report(Handle handle, const ShortText& name, const ShortText& text)

@@ -1,9 +1,8 @@
 // What the records say, whatever the shapes.
 #include "mvcontrol/datacheck/checks/checks.h"
 #include "mvcontrol/frame/drawing.h"
-#include "mvcontrol/frame/host_access.h"
-#include "mvcontrol/frame/object_scan.h"
 #include "mvcontrol/lib/tolerance.h"
+#include "sdk/land_registry.h"
 
 #include <span>
 #include <unordered_map>
@@ -26,15 +25,6 @@ const TableText* FirstLineFor(std::uint8_t layer, std::span<const LayerLine> lin
     return nullptr;
 }
 
-std::vector<LayerLine> RoadLines()
-{
-    IRolvexUtils* const registry = RolvexUtils();
-    if (!registry)
-        return {};
-    return {{{registry->GetRoadAbandonmentLayer(LayerKind::Active)}, strings::kRoadAbandonmentParcel},
-            {{registry->GetRoadCreationLayer(LayerKind::Active)}, strings::kRoadCreationParcel}};
-}
-
 TLayerSet WithHistory(const LayersByKind& layers)
 {
     return layers.buildings | layers.blocks | layers.parcels;
@@ -52,16 +42,16 @@ std::string IdentityOf(const TObjectRec& rec)
 void CheckTemporaryParcels(CheckFrame& check)
 {
     check.ShowStatus(strings::kCheckingTemporaryParcels);
-    const std::vector<LayerLine> roadLines = RoadLines();
-    ObjectScan polylines(check.Area(), TLayerSet(), {ObjectKind::Polyline});
-    for (const TObjectRec& rec : polylines) {
+    const LayerLine roadLines[] = {{check.Roads().abandonment, strings::kRoadAbandonmentParcel},
+                                   {check.Roads().creation, strings::kRoadCreationParcel}};
+    check.Walk(TLayerSet::All(), {ObjectKind::Polyline}, [&](const TObjectRec& rec, const ObjectScan& scan) {
         if (rec.Code != kParcelCode)
-            continue;
+            return;
         if (const TableText* line = FirstLineFor(rec.Layer, roadLines))
-            check.Report({polylines.CurrentHandle(), rec.Name}, (*line)(rec.Name));
+            check.Report({scan.CurrentHandle(), rec.Name}, (*line)(rec.Name));
         else if (IsTemporaryParcelNo(rec.Name))
-            check.Report({polylines.CurrentHandle(), rec.Name}, strings::kTemporaryParcel(rec.Name));
-    }
+            check.Report({scan.CurrentHandle(), rec.Name}, strings::kTemporaryParcel(rec.Name));
+    });
 }
 
 // No two blocks and no two parcels on one active layer have the same name, wherever the other one lies.

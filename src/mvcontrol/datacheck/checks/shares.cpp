@@ -1,19 +1,15 @@
 // The owners' shares, as the owner records service reports them.
 #include "mvcontrol/datacheck/checks/checks.h"
 #include "mvcontrol/datacheck/checks/first_matches.h"
-#include "mvcontrol/frame/drawing.h"
-#include "mvcontrol/frame/host_access.h"
-#include "mvcontrol/projectdb/owner_service.h"
-#include "platform/paths.h"
+#include "mvcontrol/projectdb/share_check.h"
 
 namespace mv {
 
 namespace {
 
-std::vector<ShareLine> IncompleteShares()
+std::vector<ShareLine> IncompleteShares(const CheckFrame& check)
 {
-    const auto owners = MakeRef<TMorvatMalikUtils>(ShortPath(platform::ExpandFileName(GetProjectFile())));
-    std::vector<ShareLine> lines = owners->CheckSharesOrThrow({});
+    std::vector<ShareLine> lines = check.OwnerShares();
     std::erase_if(lines, [](const ShareLine& line) { return line.complete; });
     return lines;
 }
@@ -26,16 +22,11 @@ std::string ParcelKeyOf(const ShareLine& line)
 
 } // namespace
 
-bool IsShareCheckEnabled()
-{
-    return RolvexUtils() && RolvexUtils()->IsShareCheckEnabled();
-}
-
 // The shares of a parcel's owners add up to one.
 void CheckOwnerShares(CheckFrame& check)
 {
     check.ShowStatus(strings::kCheckingOwnerShares);
-    const std::vector<ShareLine> lines = IncompleteShares();
+    const std::vector<ShareLine> lines = IncompleteShares(check);
     FirstMatches parcels;
     for (const ShareLine& line : lines)
         parcels.Seek(ParcelKeyOf(line));
