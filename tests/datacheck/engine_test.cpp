@@ -109,11 +109,14 @@ TEST_F(Engine, AnErrorShowsItsOwnObjectAndNoOther)
 
 TEST_F(Engine, TheApplicationsBlockIsFoundByNameAndMarked)
 {
-    Open(DrawingOf({Plot("PASIF_ADA", "7a", 50), Plot("ADA", "8"), Plot("IMAR_ADA", "7a", 20)}));
+    Open(DrawingOf({Plot("PASIF_ADA", "7a", 50), Plot("ADA", "8"), Plot("IMAR_ADA", "7a", 20),
+                    Plot("ADA", "?", 70), Plot("ADA", "Ω", 90)}));
     const TLayerSet blocks = engine.GetBlockLayers(LayerKind::Active);
     EXPECT_EQ(FindApplicationBlock("7A", blocks), Window(20, 0, 10, 10));
     EXPECT_EQ(FindApplicationBlock("9", blocks), std::nullopt);
-    EXPECT_EQ(user.marked.size(), 1U);
+    EXPECT_EQ(FindApplicationBlock("Ω", blocks), Window(90, 0, 10, 10));
+    EXPECT_EQ(FindApplicationBlock("Ж", blocks), std::nullopt);
+    EXPECT_EQ(user.marked.size(), 2U);
 }
 
 TEST_F(Engine, ClipsWindows)

@@ -65,14 +65,30 @@ TEST_F(OwnerShares, ATotalIsJudgedAsAFractionWhateverTheTolerance)
     EXPECT_EQ(IncompleteOutsideTheCheck(), expected);
 }
 
-// A key is whatever the owner table holds, blanks, colons and all, and matches a parcel of that very name.
-TEST_F(OwnerShares, AParcelIsFoundByItsWholeKey)
+// A key is matched without its blanks, and whole, past a colon too.
+TEST_F(OwnerShares, AParcelIsFoundByItsKeyWithoutBlanks)
 {
-    Open(ParcelsNamed({"101 / 2", "101/2", "Ada:3", "Ada"}));
-    samples::ProjectDatabase{.owners = {{"101 / 2", 1, 2}, {"101/2", 1, 1}, {"Ada:3", 1, 3}, {"Ada", 1, 1}}}.Write(
-        database);
-    EXPECT_THAT(Findings(CheckId::OwnerShares), ElementsAre("101 / 2        : toplam hisse      0.50000 #0",
-                                                            "Ada:3          : toplam hisse      0.33333 #2"));
+    Open(ParcelsNamed({"3/1", "4/1", "5/1", "Ada:3", "Ada"}));
+    samples::ProjectDatabase{
+        .owners = {{"3/1 ", 1, 2}, {" 4/1", 1, 3}, {"5 / 1", 1, 4}, {"Ada:3", 1, 3}, {"Ada", 1, 1}}}
+        .Write(database);
+    EXPECT_THAT(Findings(CheckId::OwnerShares), ElementsAre(" 4/1           : toplam hisse      0.33333 #1",
+                                                            "3/1            : toplam hisse      0.50000 #0",
+                                                            "5 / 1          : toplam hisse      0.25000 #2",
+                                                            "Ada:3          : toplam hisse      0.33333 #3"));
+}
+
+// A letter that code page 1254 lacks is neither lost nor taken for another: each key finds its own parcel.
+TEST_F(OwnerShares, ALetterThatTheCodePageLacksFindsItsOwnParcel)
+{
+    Open(ParcelsNamed({"101/?", "101/Ω", "101/Ж", "101/ΩЖ"}));
+    samples::ProjectDatabase{.owners = {{"101/?", 1, 1}, {"101/Ω", 1, 2}, {"101/Ж", 1, 3}, {"101/ΩЖ", 1, 4}}}
+        .Write(database);
+    Lines found = Findings(CheckId::OwnerShares);
+    std::ranges::sort(found);
+    EXPECT_THAT(found, ElementsAre("101/?          : toplam hisse      0.33333 #2",
+                                   "101/?          : toplam hisse      0.50000 #1",
+                                   "101/??         : toplam hisse      0.25000 #3"));
 }
 
 // The check reads MALIK alone; a database that lacks another table is still checked, and nothing is made in it.

@@ -1,6 +1,7 @@
 // What the records say, whatever the shapes.
 #include "mvcontrol/datacheck/checks/checks.h"
 #include "mvcontrol/frame/drawing.h"
+#include "mvcontrol/lib/names.h"
 #include "mvcontrol/lib/tolerance.h"
 #include "sdk/land_registry.h"
 
@@ -33,7 +34,7 @@ TLayerSet WithHistory(const LayersByKind& layers)
 // The same for two objects of equal name and equal code.
 std::string IdentityOf(const TObjectRec& rec)
 {
-    return static_cast<char>(rec.Code.size()) + std::string(rec.Code.Bytes()) + AsciiUpper(rec.Name.Bytes());
+    return static_cast<char>(rec.Code.size()) + std::string(rec.Code.Bytes()) + NameKey(rec.Name);
 }
 
 } // namespace
@@ -69,8 +70,7 @@ void CheckDuplicateNames(CheckFrame& check)
     bool previousJudged = false;
     for (const DrawingObject& object : objects) {
         const bool judged = check.Judges(object.Box());
-        const bool isPair =
-            object.rec.Layer == previousLayer && SameAsciiText(object.Name().Bytes(), previous.name.Bytes());
+        const bool isPair = object.rec.Layer == previousLayer && NameKey(object.Name()) == NameKey(previous.name);
         if (const TableText* line = isPair ? FirstLineFor(object.rec.Layer, lines) : nullptr) {
             if (previousJudged)
                 check.Report({previous.handle, object.Name()}, (*line)(object.Name()));

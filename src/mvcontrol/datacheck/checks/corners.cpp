@@ -1,5 +1,6 @@
 // The corners of parcels and blocks, and the points that mark them.
 #include "mvcontrol/datacheck/checks/checks.h"
+#include "mvcontrol/lib/names.h"
 #include "mvcontrol/lib/tolerance.h"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ std::vector<NamedPoint> ByName(const PointSet& points)
 {
     std::vector<NamedPoint> sorted;
     for (const DrawingObject& point : points)
-        sorted.push_back({AsciiUpper(point.Name().Bytes()), point});
+        sorted.push_back({NameKey(point.Name()), point});
     std::ranges::stable_sort(sorted, {}, &NamedPoint::folded);
     return sorted;
 }

@@ -1,6 +1,7 @@
 // The owners' shares, as the owner records service reports them.
 #include "mvcontrol/datacheck/checks/checks.h"
 #include "mvcontrol/datacheck/checks/first_matches.h"
+#include "mvcontrol/lib/names.h"
 #include "mvcontrol/projectdb/share_check.h"
 
 namespace mv {
@@ -14,10 +15,13 @@ std::vector<ShareLine> IncompleteShares(const CheckFrame& check)
     return lines;
 }
 
-// As names are compared.
+// The parcel's name, as names are compared. The owners' key is taken without its blanks, and whole: past a colon
+// and past the 15 characters that the line shows of it.
 std::string ParcelKeyOf(const ShareLine& line)
 {
-    return AsciiUpper(ShortText(line.parcelKey).Bytes());
+    std::string key = line.parcelKey;
+    std::erase(key, ' ');
+    return NameKey(key);
 }
 
 } // namespace
@@ -31,7 +35,7 @@ void CheckOwnerShares(CheckFrame& check)
     for (const ShareLine& line : lines)
         parcels.Seek(ParcelKeyOf(line));
     for (const DrawingObject& parcel : check.Parcels())
-        parcels.Offer(AsciiUpper(parcel.Name().Bytes()), parcel);
+        parcels.Offer(NameKey(parcel.Name()), parcel);
 
     for (const ShareLine& line : lines)
         if (const std::optional<Culprit>& parcel = parcels.Of(ParcelKeyOf(line)))
