@@ -60,7 +60,34 @@ TEST_F(OwnerShares, ATotalIsJudgedAsAFractionWhateverTheTolerance)
 
     const Lines expected{
         "101/1          : toplam hisse      0.96000 #0", "101/2          : toplam hisse      0.99000 #1",
-        "101/3          : toplam hisse      1.01000 #2", "101/7          : toplam hisse      1.00000 #6"};
+        "101/3          : toplam hisse      1.01000 #2", "101/7          : toplam hisse 0.9999999995 #6"};
+    EXPECT_EQ(Findings(CheckId::OwnerShares), expected);
+    EXPECT_EQ(IncompleteOutsideTheCheck(), expected);
+}
+
+// A total that is not one reads so, and a share without a denominator is a broken record, not a share of 0.
+TEST_F(OwnerShares, WhatIsWrongWithATotalCanBeRead)
+{
+    Open(ParcelsNamed({"102/1", "102/2", "102/3", "102/4", "102/5", "102/6"}));
+    samples::ProjectDatabase{.owners = {{"102/1", 999999999, 1000000000},
+                                        {"102/2", 9999999, 10000000},
+                                        {"102/3", 10000001, 10000000},
+                                        {"102/4", 1, 1},
+                                        {"102/4", 1, 0},
+                                        {"102/5", 1, 1},
+                                        {"102/6", 1, 2},
+                                        {"102/6", 1, 0},
+                                        {"102/6", 0, 0}}}
+        .Write(database);
+    platform::Connection(platform::ConnectionStringOf(database))
+        .Execute("INSERT INTO MALIK (ADAPARSEL, HISSEN) VALUES ('102/5', 3)");
+
+    const Lines expected{"102/1          : toplam hisse  0.999999999 #0",
+                         "102/2          : toplam hisse    0.9999999 #1",
+                         "102/3          : toplam hisse    1.0000001 #2",
+                         "102/4          : toplam hisse      1.00000, paydası olmayan hisse: 1/0 #3",
+                         "102/5          : toplam hisse      1.00000, paydası olmayan hisse: 3/boş #4",
+                         "102/6          : toplam hisse      0.50000, paydası olmayan hisse: 1/0, 0/0 #5"};
     EXPECT_EQ(Findings(CheckId::OwnerShares), expected);
     EXPECT_EQ(IncompleteOutsideTheCheck(), expected);
 }
