@@ -318,18 +318,12 @@ TEST_F(Checks, OwnerShares)
 {
     Open(DrawingOf(
         {Plot("PARSEL", "7/1"), Plot("PARSEL", "7/a", 10), Plot("PARSEL", "7/3", 20), Plot("PARSEL", "7/4", 90)}));
-    EXPECT_THAT(Findings(CheckId::OwnerShares), IsEmpty());
-    EXPECT_THAT(user.statuses, ElementsAre("Veri kontrolü yapılıyor ..."));
-
     samples::ProjectDatabase{
         .owners = {{"7/1", 1, 2}, {"7/A", 3, 4}, {"7/1", 1, 2}, {"7/3", 97, 100}, {"7/4", 1, 2}}}
         .Write(InSandbox("Proje.MDB"));
     EXPECT_THAT(Findings(CheckId::OwnerShares, Window(0, 0, 40, 10)),
                 ElementsAre("7/3            : toplam hisse      0.97000 #2",
                             "7/A            : toplam hisse      0.75000 #1"));
-
-    platform::WriteFile(InSandbox("Proje.MDB"), std::string(4096, 'x'));
-    EXPECT_THROW(Findings(CheckId::OwnerShares), Error);
 }
 
 TEST_F(Checks, Layers)
@@ -368,8 +362,13 @@ TEST_F(Checks, WithoutTheLandRegistryEveryLayerHoldsEveryKind)
 
     EXPECT_THAT(Findings(CheckId::IntersectingParcels), ElementsAre("1/2 #0", "1/A #1"));
     EXPECT_THAT(Findings(CheckId::TemporaryParcels), ElementsAre("1/A Geçici parsel #1"));
-    for (const CheckId check : {CheckId::OwnerShares, CheckId::MissingLayers, CheckId::UndefinedQuality})
+    for (const CheckId check : {CheckId::MissingLayers, CheckId::UndefinedQuality})
         EXPECT_THAT(Findings(check), IsEmpty()) << CaptionOf(check);
+
+    Tick(engine, {CheckId::OwnerShares});
+    EXPECT_FALSE(engine.RunChecks(kEverywhere));
+    EXPECT_THAT(Found(), IsEmpty());
+    EXPECT_THAT(messages.Take(), ElementsAre("1\tMalik pay kontrolü yapılamadı. Pay kontrolü bu projede kapalı."));
 }
 
 TEST_F(Checks, ASoundNeighbourhoodIsSoundInAnyCut)
@@ -398,7 +397,7 @@ TEST_F(Checks, BrokenRingsAreJudgedLikeAnyOther)
 
     engine.FillControlList();
     EXPECT_FALSE(engine.RunChecks(kEverywhere));
-    EXPECT_THAT(messages.Take(), IsEmpty());
+    EXPECT_THAT(messages.Take(), ElementsAre(testing::StartsWith("1\tMalik pay kontrolü yapılamadı.")));
     EXPECT_THAT(Found(), testing::IsSupersetOf({"%s%d|% #7", "%s%d|% çift parsel #8", " çift ada #5"}));
 }
 

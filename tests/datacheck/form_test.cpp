@@ -88,7 +88,8 @@ TEST(Command0, ListsTenThousandErrorsAtMost)
     const HostRun run =
         Play(Written(DrawingOf(Features(10'001, Point("1", 0, 0)))), "command 0" + kCheckAll + "dump TL");
     EXPECT_THAT(run.Of("message"),
-                ElementsAre(StartsWith("1\tHata sayısı çok fazla 10001, ilk 10000 tanesi listelendi.")));
+                ElementsAre(StartsWith("1\tMalik pay kontrolü yapılamadı."),
+                            StartsWith("1\tHata sayısı çok fazla 10001, ilk 10000 tanesi listelendi.")));
     EXPECT_EQ(run.Of("row").size(), 10'001U);
 }
 
@@ -96,7 +97,7 @@ TEST(Command0, AnUnreadableDatabaseIsAnErrorAndTheFormComesBack)
 {
     platform::WriteFile(InSandbox("Proje.MDB"), std::string(4096, 'x'));
     const HostRun run = Play(Written(DrawingOf({})), "command 0" + kCheckAll + "dump mTL");
-    EXPECT_THAT(run.Of("message"), ElementsAre(StartsWith("2\t")));
+    EXPECT_THAT(run.Of("message"), ElementsAre(StartsWith("2\tMalik pay kontrolü yapılamadı. ")));
     EXPECT_EQ(run.Of("row").size(), 24U);
 }
 

@@ -118,6 +118,47 @@ TEST_F(OwnerShares, ALetterThatTheCodePageLacksFindsItsOwnParcel)
                                    "101/??         : toplam hisse      0.25000 #3"));
 }
 
+// Without owner records to read, nobody can say that the shares are in order: the run says why, once, and is
+// incomplete. A database without the owner table fails the run, as any failure to read what is there.
+TEST_F(OwnerShares, WithoutRecordsToReadTheRunIsIncomplete)
+{
+    Open(ParcelsNamed({"101/1"}));
+    Tick(engine, {CheckId::OwnerShares});
+    EXPECT_FALSE(engine.RunChecks(kEverywhere));
+    EXPECT_THAT(Found(), IsEmpty());
+    EXPECT_THAT(messages.Take(),
+                ElementsAre("1\tMalik pay kontrolü yapılamadı. Veritabanı dosyası bulunamadı: " + database));
+    EXPECT_THAT(user.statuses, ElementsAre("Veri kontrolü yapılıyor ..."));
+
+    platform::WriteFile(database, std::string(4096, 'x'));
+    EXPECT_FALSE(engine.RunChecks(kEverywhere));
+    EXPECT_THAT(messages.Take(),
+                ElementsAre("2\tMalik pay kontrolü yapılamadı. Dosya bir veritabanı değil: " + database));
+
+    samples::ProjectDatabase{.owners = {{"101/1", 1, 1}}}.Write(database);
+    EXPECT_TRUE(engine.RunChecks(kEverywhere));
+    platform::Connection(platform::ConnectionStringOf(database)).Execute("DROP TABLE MALIK");
+    EXPECT_THROW(engine.RunChecks(kEverywhere), Error);
+}
+
+TEST(Command0, NeverSaysThatItFoundNoErrorWhereItFoundNoOwners)
+{
+    ParcelsNamed({"101/1"}).Write(InSandbox("Proje.MVZ"));
+    const std::string script = samples::walkthrough::DataCheckWithNothingTicked() + R"(
+        tick mTL "Malik pay kontrolü" on
+        click Kontrol
+        set "Kontrol Alanı" "Tüm Proje"
+        click Tamam
+        dump TL
+    )";
+    EXPECT_THAT(Play(InSandbox("Proje.MVZ"), script).output,
+                ElementsAre("message\t1\tMalik pay kontrolü yapılamadı. Veritabanı dosyası bulunamadı: " +
+                            InSandbox("Proje.MDB")));
+    samples::ProjectDatabase{.owners = {{"101/1", 1, 1}}}.Write(InSandbox("Proje.MDB"));
+    EXPECT_THAT(Play(InSandbox("Proje.MVZ"), script).output,
+                ElementsAre("message\t0\tHerhangi bir hataya rastlanmadı."));
+}
+
 // The check reads MALIK alone; a database that lacks another table is still checked, and nothing is made in it.
 TEST_F(OwnerShares, OnlyTheOwnerTableIsOpened)
 {

@@ -56,8 +56,7 @@ constexpr CatalogueEntry kCatalogue[] = {
      CheckMissingDeedArea},
     {CheckId::ActivePassive, kAttributes, "Hem aktif hem pasif olanlar", "HemAktifHemPasifOlanlar.rtf", 304,
      CheckActivePassive},
-    {CheckId::OwnerShares, kAttributes, "Malik pay kontrolü", "MalikPayKontrolu.rtf", 305, CheckOwnerShares, Zep,
-     [](const CheckScope& scope) { return scope.shareCheckEnabled; }},
+    {CheckId::OwnerShares, kAttributes, "Malik pay kontrolü", "MalikPayKontrolu.rtf", 305, CheckOwnerShares, Zep},
 
     {CheckId::MissingLayers, kLayers, "Eksik tabakalar", "EksikTabakalar.rtf", 401, CheckMissingLayers, Zep},
     {CheckId::UndefinedQuality, kLayers, "Niteliği belirsiz olanlar", "NiteligiBelirsizOlanlar.rtf", 402,

@@ -9,7 +9,6 @@
 namespace mv {
 
 class CheckFrame;
-struct CheckScope;
 
 // A check's name that stays when the catalogue is reordered.
 enum class CheckId {
@@ -46,7 +45,6 @@ struct CatalogueEntry {
     std::int32_t code;         // of its errors
     void (*procedure)(CheckFrame&);
     EngineKind engine = EngineKind::Base;
-    bool (*isEnabled)(const CheckScope&) = [](const CheckScope&) { return true; };
 };
 
 // In the order of the check tree, and so of a run.

@@ -1,6 +1,7 @@
 #include "mvcontrol/datacheck/check_frame.h"
 
 #include "mvcontrol/datacheck/check_area.h"
+#include "mvcontrol/frame/dialogs.h"
 #include "mvcontrol/frame/drawing.h"
 #include "mvcontrol/frame/host_access.h"
 #include "mvcontrol/lib/text.h"
@@ -12,6 +13,11 @@
 namespace mv {
 
 namespace {
+
+constexpr TableText kSharesNotChecked = "Malik pay kontrolü yapılamadı.";
+constexpr TableText kNoProjectFile =
+    "Çizim bir dosyaya kaydedilmemiş; malik kayıtları onun yanındaki veritabanındadır.";
+constexpr TableText kShareCheckOff = "Pay kontrolü bu projede kapalı.";
 
 std::optional<ShortText> NameDefinedBy(IRolvexUtils& registry, const ShortText& definition)
 {
@@ -72,9 +78,27 @@ const std::optional<std::vector<DefinedLayer>>& CheckFrame::DefinedLayers() cons
     return *definedLayers_;
 }
 
-std::vector<ShareLine> CheckFrame::OwnerShares() const
+// An optional database that is missing is worth a warning; one that is there and cannot be opened, an error.
+std::optional<std::vector<ShareLine>> CheckFrame::OwnerShares()
 {
-    const auto owners = MakeRef<TMorvatMalikUtils>(ShortPath(platform::ExpandFileName(GetProjectFile())));
+    Ref<TMorvatMalikUtils> owners;
+    MessageKind kind = MessageKind::Warning;
+    try {
+        const std::string project = GetProjectFile();
+        if (project.empty())
+            throw Error(kNoProjectFile());
+        owners = MakeRef<TMorvatMalikUtils>(ShortPath(platform::ExpandFileName(project)));
+        if (platform::FileExists(owners->GetOwnerDBFileName().Utf8()))
+            kind = MessageKind::Error;
+        owners->ConnectOrThrow(); // says why when there is no database, which is why the host has the check off
+        kind = MessageKind::Warning;
+        if (!scope_.shareCheckEnabled)
+            throw Error(kShareCheckOff());
+    } catch (const Error& failure) {
+        UtilityMessageDlgLines(kind, kSharesNotChecked(), failure.what());
+        MarkIncomplete();
+        return std::nullopt;
+    }
     return owners->CheckSharesOrThrow({});
 }
 

@@ -44,7 +44,7 @@ struct CheckScope {
     LayersByKind active;
     LayersByKind passive;
     RoadLayers roads;
-    bool shareCheckEnabled;
+    bool shareCheckEnabled; // by the host: whether there are owner records to check
     double tolerance;
 };
 
@@ -99,10 +99,11 @@ public:
     const RoadLayers& Roads() const { return scope_.roads; }
     // As the land registry defines them; nothing when it has no definitions to give.
     const std::optional<std::vector<DefinedLayer>>& DefinedLayers() const;
-    bool ShareCheckEnabled() const { return scope_.shareCheckEnabled; }
 
-    // The owner records' verdict on the shares of each parcel. Throws when they cannot be read.
-    std::vector<ShareLine> OwnerShares() const;
+    // The owner records' verdict on the shares of each parcel. Nothing when there are none or their database
+    // cannot be opened: that is told, and the run is incomplete. A failure to read the records once it is open is
+    // thrown.
+    std::optional<std::vector<ShareLine>> OwnerShares();
 
     // The drawing's layers, by name in layer order, and by number.
     std::vector<std::string> LayerNames() const;

@@ -151,7 +151,7 @@ bool TBaseVeriKontrol::RunItems(const TDoubleRect& area, EngineKind engine, Prog
     for (std::int32_t position = 0; const TVKControlItem& item : controlItems_) {
         if (progress)
             progress->Step(position++, Concat(item.Caption, " ..."));
-        if (const CatalogueEntry* entry = FindCheck(item.Caption, engine); entry && entry->isEnabled(scope)) {
+        if (const CatalogueEntry* entry = FindCheck(item.Caption, engine)) {
             CheckFrame check(scope, findings_, memory, entry->caption(), entry->code);
             entry->procedure(check);
         }

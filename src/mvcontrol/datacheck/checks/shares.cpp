@@ -8,13 +8,6 @@ namespace mv {
 
 namespace {
 
-std::vector<ShareLine> IncompleteShares(const CheckFrame& check)
-{
-    std::vector<ShareLine> lines = check.OwnerShares();
-    std::erase_if(lines, [](const ShareLine& line) { return line.complete; });
-    return lines;
-}
-
 // The parcel's name, as names are compared. The owners' key is taken without its blanks, and whole: past a colon
 // and past the 15 characters that the line shows of it.
 std::string ParcelKeyOf(const ShareLine& line)
@@ -29,15 +22,18 @@ std::string ParcelKeyOf(const ShareLine& line)
 // The shares of a parcel's owners add up to one.
 void CheckOwnerShares(CheckFrame& check)
 {
+    std::optional<std::vector<ShareLine>> lines = check.OwnerShares();
+    if (!lines)
+        return;
     check.ShowStatus(strings::kCheckingOwnerShares);
-    const std::vector<ShareLine> lines = IncompleteShares(check);
+    std::erase_if(*lines, [](const ShareLine& line) { return line.complete; });
     FirstMatches parcels;
-    for (const ShareLine& line : lines)
+    for (const ShareLine& line : *lines)
         parcels.Seek(ParcelKeyOf(line));
     for (const DrawingObject& parcel : check.Parcels())
         parcels.Offer(NameKey(parcel.Name()), parcel);
 
-    for (const ShareLine& line : lines)
+    for (const ShareLine& line : *lines)
         if (const std::optional<Culprit>& parcel = parcels.Of(ParcelKeyOf(line)))
             check.Report(*parcel, ShortText(line.text));
 }
