@@ -144,6 +144,32 @@ TEST_F(CheckWindow, ASelectedErrorIsShownAndExplained)
     EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
+// The drawing never shows an object beside a line that has nothing to do with it.
+TEST_F(CheckWindow, TheHighlightFollowsTheSelectedRow)
+{
+    auto& errors = Find<QTreeWidget>("TL");
+    const auto select = [&](QTreeWidgetItem* row) {
+        errors.setCurrentItem(row);
+        return user.highlighted ? user.highlighted->name : "";
+    };
+    EXPECT_EQ(select(errors.topLevelItem(0)->child(2)), "8/1");
+    EXPECT_EQ(select(errors.topLevelItem(0)), "") << "a category";
+    EXPECT_EQ(select(errors.topLevelItem(0)->child(3)), "8/2");
+    engine.RunChecks(kEverywhere);
+    EXPECT_EQ(user.highlighted, std::nullopt) << "a new run";
+
+    samples::DrawingFile drawing = TwoOverlaps();
+    std::erase_if(drawing.layers, [](const samples::Layer& layer) { return layer.name == "TOPLU_ADA"; });
+    Open(drawing);
+    Tick(engine, {CheckId::IntersectingParcels, CheckId::MissingLayers});
+    engine.RunChecks(kEverywhere);
+    engine.FillErrorTree();
+    EXPECT_EQ(select(errors.topLevelItem(0)->child(0)), "7/1");
+    ASSERT_EQ(errors.topLevelItem(1)->child(0)->text(0), "TOPLU_ADA");
+    EXPECT_EQ(select(errors.topLevelItem(1)->child(0)), "") << "a missing layer";
+    EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
 TEST_F(CheckWindow, NoRunStartsInsideAnother)
 {
     auto& button = Find<QPushButton>("btnKontrol");

@@ -113,10 +113,12 @@ std::optional<std::size_t> TBaseVeriKontrol::FindControlItem(const ShortText& ca
     return found - controlItems_.begin();
 }
 
+// The highlight goes with the line that it belongs to.
 void TBaseVeriKontrol::ClearErrors()
 {
     form_->ListErrors(0);
     findings_ = {};
+    ClearHighlight();
 }
 
 void TBaseVeriKontrol::FillErrorTree()
