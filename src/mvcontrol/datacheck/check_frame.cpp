@@ -40,8 +40,7 @@ std::optional<std::vector<DefinedLayer>> LayerDefinitions()
     std::vector<DefinedLayer> definitions;
     for (const std::int32_t index : std::views::iota(0, Ask(*list, &IRolvexStringList::Count))) {
         const ShortText definition(Ask(*list, &IRolvexStringList::Item, index));
-        definitions.push_back(
-            {definition, NameDefinedBy(*registry, definition), registry->GetDefinitionLayer(definition)});
+        definitions.push_back({NameDefinedBy(*registry, definition), registry->GetDefinitionLayer(definition)});
     }
     return definitions;
 }
@@ -73,32 +72,34 @@ bool CheckFrame::JudgesEverything() const
 
 const std::optional<std::vector<DefinedLayer>>& CheckFrame::DefinedLayers() const
 {
-    if (!definedLayers_)
-        definedLayers_.emplace(LayerDefinitions());
-    return *definedLayers_;
+    if (!definitionsRead_)
+        definedLayers_ = LayerDefinitions();
+    definitionsRead_ = true;
+    return definedLayers_;
 }
 
-// An optional database that is missing is worth a warning; one that is there and cannot be opened, an error.
 std::optional<std::vector<ShareLine>> CheckFrame::OwnerShares()
 {
-    Ref<TMorvatMalikUtils> owners;
-    MessageKind kind = MessageKind::Warning;
-    try {
-        const std::string project = GetProjectFile();
-        if (project.empty())
-            throw Error(kNoProjectFile());
-        owners = MakeRef<TMorvatMalikUtils>(ShortPath(platform::ExpandFileName(project)));
-        if (platform::FileExists(owners->GetOwnerDBFileName().Utf8()))
-            kind = MessageKind::Error;
-        owners->ConnectOrThrow(); // says why when there is no database, which is why the host has the check off
-        kind = MessageKind::Warning;
-        if (!scope_.shareCheckEnabled)
-            throw Error(kShareCheckOff());
-    } catch (const Error& failure) {
-        UtilityMessageDlgLines(kind, kSharesNotChecked(), failure.what());
+    const auto cannot = [this](MessageKind kind, std::string_view why) {
+        UtilityMessageDlgLines(kind, kSharesNotChecked(), why);
         MarkIncomplete();
         return std::nullopt;
+    };
+    const std::string project = GetProjectFile();
+    if (project.empty())
+        return cannot(MessageKind::Warning, kNoProjectFile());
+    Ref<TMorvatMalikUtils> owners;
+    try {
+        owners = MakeRef<TMorvatMalikUtils>(ShortPath(platform::ExpandFileName(project)));
+        owners->ConnectOrThrow(); // says why when there is no database, which is why the host has the check off
+    } catch (const Error& failure) {
+        // The database is optional, so that it is missing is worth a warning; that it is there and cannot be
+        // opened, an error.
+        const bool present = owners && platform::FileExists(owners->GetOwnerDBFileName().Utf8());
+        return cannot(present ? MessageKind::Error : MessageKind::Warning, failure.what());
     }
+    if (!scope_.shareCheckEnabled)
+        return cannot(MessageKind::Warning, kShareCheckOff());
     return owners->CheckSharesOrThrow({});
 }
 

@@ -32,8 +32,7 @@ struct RoadLayers {
 
 // A layer as the land registry defines it.
 struct DefinedLayer {
-    ShortText definition;          // "<key>=<value>"
-    std::optional<ShortText> name; // unless the value cannot be read
+    std::optional<ShortText> name; // unless the definition cannot be read
     std::int32_t layer;            // in the drawing; kNoLayer when it has none
 };
 
@@ -161,7 +160,8 @@ private:
     ShortText caption_;
     std::int32_t code_;
     mutable Ref<IMorvatLayerTable> layerTable_;
-    mutable std::optional<std::optional<std::vector<DefinedLayer>>> definedLayers_;
+    mutable bool definitionsRead_ = false; // asked for by the first that wants them
+    mutable std::optional<std::vector<DefinedLayer>> definedLayers_;
     StatusText status_;
 };
 

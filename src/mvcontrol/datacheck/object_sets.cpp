@@ -2,9 +2,9 @@
 
 #include "mvcontrol/datacheck/coverage.h"
 #include "mvcontrol/frame/dialogs.h"
-#include "mvcontrol/frame/host_access.h"
 #include "mvcontrol/frame/object_scan.h"
 #include "mvcontrol/lib/plane.h"
+#include "mvcontrol/resources/strings.h"
 
 namespace mv {
 
