@@ -92,16 +92,17 @@ TEST_F(OwnerShares, WhatIsWrongWithATotalCanBeRead)
     EXPECT_EQ(IncompleteOutsideTheCheck(), expected);
 }
 
-// A key is matched without its blanks, and whole, past a colon too.
+// Blanks play no part in matching a key to a parcel, and a key is taken whole, past a colon too.
 TEST_F(OwnerShares, AParcelIsFoundByItsKeyWithoutBlanks)
 {
-    Open(ParcelsNamed({"3/1", "4/1", "5/1", "Ada:3", "Ada"}));
+    Open(ParcelsNamed({"3/1", "4/1", "5/1", "Ada:3", "Ada", "6 / 1"}));
     samples::ProjectDatabase{
-        .owners = {{"3/1 ", 1, 2}, {" 4/1", 1, 3}, {"5 / 1", 1, 4}, {"Ada:3", 1, 3}, {"Ada", 1, 1}}}
+        .owners = {{"3/1 ", 1, 2}, {" 4/1", 1, 3}, {"5 / 1", 1, 4}, {"Ada:3", 1, 3}, {"Ada", 1, 1}, {"6/1", 1, 5}}}
         .Write(database);
     EXPECT_THAT(Findings(CheckId::OwnerShares), ElementsAre(" 4/1           : toplam hisse      0.33333 #1",
                                                             "3/1            : toplam hisse      0.50000 #0",
                                                             "5 / 1          : toplam hisse      0.25000 #2",
+                                                            "6/1            : toplam hisse      0.20000 #5",
                                                             "Ada:3          : toplam hisse      0.33333 #3"));
 }
 

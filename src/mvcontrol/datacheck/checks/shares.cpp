@@ -8,13 +8,18 @@ namespace mv {
 
 namespace {
 
-// The parcel's name, as names are compared. The owners' key is taken without its blanks, and whole: past a colon
-// and past the 15 characters that the line shows of it.
+// As names are compared, and without blanks: the owners' keys are typed by hand, and blanks never tell two parcels
+// apart.
+std::string WithoutBlanks(std::string key)
+{
+    std::erase(key, ' ');
+    return key;
+}
+
+// The owners' key is taken whole: past a colon, and past the 15 characters that the line shows of it.
 std::string ParcelKeyOf(const ShareLine& line)
 {
-    std::string key = line.parcelKey;
-    std::erase(key, ' ');
-    return NameKey(key);
+    return WithoutBlanks(NameKey(line.parcelKey));
 }
 
 } // namespace
@@ -31,7 +36,7 @@ void CheckOwnerShares(CheckFrame& check)
     for (const ShareLine& line : *lines)
         parcels.Seek(ParcelKeyOf(line));
     for (const DrawingObject& parcel : check.Parcels())
-        parcels.Offer(NameKey(parcel.Name()), parcel);
+        parcels.Offer(WithoutBlanks(NameKey(parcel.Name())), parcel);
 
     for (const ShareLine& line : *lines)
         if (const std::optional<Culprit>& parcel = parcels.Of(ParcelKeyOf(line)))
