@@ -81,7 +81,8 @@ enum class Within {
     Drawing,   // the whole drawing: a namesake, a twin
 };
 
-// One check's turn in a run. It ends the host's status display however the check ends.
+// One check's turn in a run, and the check's only way to what it reads. It ends the host's status display however
+// the check ends.
 //
 // A check judges what lies in its area: the objects that a scan of the area takes. The evidence about them lies
 // where it lies, and the area never hides it.

@@ -8,15 +8,15 @@ namespace mv {
 
 namespace {
 
-// As names are compared, and without blanks: the owners' keys are typed by hand, and blanks never tell two parcels
-// apart.
-std::string WithoutBlanks(std::string key)
+// Where an owners' key meets a parcel's name, blanks play no part: keys are typed by hand, and a blank never tells
+// two parcels apart.
+std::string WithoutBlanks(std::string name)
 {
-    std::erase(key, ' ');
-    return key;
+    std::erase(name, ' ');
+    return name;
 }
 
-// The owners' key is taken whole: past a colon, and past the 15 characters that the line shows of it.
+// The key is taken whole: past a colon, and past the 15 characters that its line shows.
 std::string ParcelKeyOf(const ShareLine& line)
 {
     return WithoutBlanks(NameKey(line.parcelKey));
