@@ -43,7 +43,7 @@ Features NineParcels(int without = 0)
 
 struct Case {
     const char* what;
-    int check;
+    CheckId check;
     Features objects;
     Lines expected;
     std::optional<TDoubleRect> area;
@@ -56,7 +56,7 @@ protected:
         for (const Case& one : cases) {
             Open(DrawingOf(one.objects));
             EXPECT_EQ(Findings(one.check, one.area.value_or(kEverywhere)), one.expected)
-                << "check " << one.check << ": " << one.what;
+                << CaptionOf(one.check) << ": " << one.what;
         }
         EXPECT_THAT(messages.Take(), IsEmpty());
     }
@@ -88,26 +88,31 @@ TEST_F(Checks, CoverageTellsWholeFromPart)
 
 TEST_F(Checks, IntersectingParcels)
 {
-    Expect(
-        {{"edges and hairlines",
-          1,
-          {Plot("PARSEL", "a"), Plot("PARSEL", "b", 10), Plot("PARSEL", "c", 19.97)},
-          {}},
-         {"each once, in order",
-          1,
-          {Plot("PARSEL", "a"), Plot("PARSEL", "far", 50), Plot("PARSEL", "b", 5), Plot("PARSEL", "c", 2, 2)},
-          {"a #0", "b #2", "c #3"}},
-         {"a chain",
-          1,
-          {Plot("PARSEL", "a"), Plot("PARSEL", "c", 18), Plot("PARSEL", "b", 9)},
-          {"a #0", "c #1", "b #2"}},
-         {"one in another", 1, {Plot("PARSEL", "a", 1, 1, 2, 2), Plot("PARSEL", "b")}, {"a #0", "b #1"}},
-         {"open or passive", 1, {Plot("PARSEL", "a"), Opened(Plot("PARSEL", "b")), Plot("PASIF_PARSEL", "c")}, {}},
-         {"overlapped from beyond the area",
-          1,
-          {Plot("PARSEL", "a"), Plot("PARSEL", "b", 8), Plot("PARSEL", "c", 16)},
-          {"a #0"},
-          Window(1, 1, 2, 2)}});
+    Expect({{"edges and hairlines",
+             CheckId::IntersectingParcels,
+             {Plot("PARSEL", "a"), Plot("PARSEL", "b", 10), Plot("PARSEL", "c", 19.97)},
+             {}},
+            {"each once, in order",
+             CheckId::IntersectingParcels,
+             {Plot("PARSEL", "a"), Plot("PARSEL", "far", 50), Plot("PARSEL", "b", 5), Plot("PARSEL", "c", 2, 2)},
+             {"a #0", "b #2", "c #3"}},
+            {"a chain",
+             CheckId::IntersectingParcels,
+             {Plot("PARSEL", "a"), Plot("PARSEL", "c", 18), Plot("PARSEL", "b", 9)},
+             {"a #0", "c #1", "b #2"}},
+            {"one in another",
+             CheckId::IntersectingParcels,
+             {Plot("PARSEL", "a", 1, 1, 2, 2), Plot("PARSEL", "b")},
+             {"a #0", "b #1"}},
+            {"open or passive",
+             CheckId::IntersectingParcels,
+             {Plot("PARSEL", "a"), Opened(Plot("PARSEL", "b")), Plot("PASIF_PARSEL", "c")},
+             {}},
+            {"overlapped from beyond the area",
+             CheckId::IntersectingParcels,
+             {Plot("PARSEL", "a"), Plot("PARSEL", "b", 8), Plot("PARSEL", "c", 16)},
+             {"a #0"},
+             Window(1, 1, 2, 2)}});
 }
 
 TEST_F(Checks, AreaTotals)
@@ -117,22 +122,32 @@ TEST_F(Checks, AreaTotals)
     const auto east = [](double deed) { return Deed(Plot("PARSEL", "b", 10), deed); };
     const Features astride{Plot("ADA", "7"), Plot("IMAR_ADA", "8", 10), Plot("PARSEL", "a", 5, 0, 10, 8)};
     Expect(
-        {{"within the tolerance", 2, {block, west, east(399.98)}, {}},
+        {{"within the tolerance", CheckId::DeedTotals, {block, west, east(399.98)}, {}},
          {"too little",
-          2,
+          CheckId::DeedTotals,
           {block, west, east(399.9)},
           {"7 Ada Tapu Alanı = 1000.000 <> Parsel Top Tapu Alanı = 999.900 #0"}},
-         {"parcels outside the area count", 2, {block, west, east(400)}, {}, Window(1, 1, 2, 2)},
-         {"nothing entered", 2, {Deed(block, 0), east(0)}, {"7 Ada Tapu Alanı ve Parsel Top Tapu Alanları 0 #0"}},
-         {"deeds play no part", 3, {block, west, east(0)}, {}},
+         {"parcels outside the area count", CheckId::DeedTotals, {block, west, east(400)}, {}, Window(1, 1, 2, 2)},
+         {"nothing entered",
+          CheckId::DeedTotals,
+          {Deed(block, 0), east(0)},
+          {"7 Ada Tapu Alanı ve Parsel Top Tapu Alanları 0 #0"}},
+         {"deeds play no part", CheckId::ComputedTotals, {block, west, east(0)}, {}},
          {"in full for both blocks",
-          3,
+          CheckId::ComputedTotals,
           astride,
           {"7 Ada Hesap Alanı = 100.000 <> Parsel Top Hesap Alanı = 80.000 #0",
            "8 Ada Hesap Alanı = 100.000 <> Parsel Top Hesap Alanı = 80.000 #1"}},
-         {"once for each block", 4, astride, {"7 Ada a parsel kesişiyor #2", "8 Ada a parsel kesişiyor #2"}},
-         {"inside or touching", 4, {block, west, Plot("PARSEL", "c", 20)}, {}},
-         {"block outside the area", 4, {block, Plot("PARSEL", "c", 15)}, {}, Window(22, 0, 5, 5)}});
+         {"once for each block",
+          CheckId::ParcelsCrossingBlock,
+          astride,
+          {"7 Ada a parsel kesişiyor #2", "8 Ada a parsel kesişiyor #2"}},
+         {"inside or touching", CheckId::ParcelsCrossingBlock, {block, west, Plot("PARSEL", "c", 20)}, {}},
+         {"block outside the area",
+          CheckId::ParcelsCrossingBlock,
+          {block, Plot("PARSEL", "c", 15)},
+          {},
+          Window(22, 0, 5, 5)}});
 }
 
 TEST_F(Checks, BothAreaTotalsInOneRunEachByTheirOwnAreas)
@@ -140,7 +155,7 @@ TEST_F(Checks, BothAreaTotalsInOneRunEachByTheirOwnAreas)
     Open(DrawingOf({Deed(Plot("ADA", "7", 0, 0, 20), 1000), Deed(Plot("PARSEL", "a"), 600),
                     Deed(Plot("PARSEL", "b", 10, 0, 10, 9), 400), Deed(Plot("ADA", "8", 30), 100),
                     Deed(Plot("PARSEL", "c", 30), 90)}));
-    Tick(engine, {3, 2});
+    Tick(engine, {CheckId::ComputedTotals, CheckId::DeedTotals});
     EXPECT_FALSE(engine.RunChecks(kEverywhere));
     EXPECT_THAT(Found(), ElementsAre("7 Ada Hesap Alanı = 200.000 <> Parsel Top Hesap Alanı = 190.000 #0",
                                      "8 Ada Tapu Alanı = 100.000 <> Parsel Top Tapu Alanı = 90.000 #3"));
@@ -159,24 +174,34 @@ TEST_F(Checks, EdgesFrontageAndSplitBlocks)
         "ADA", samples::Polygon{RingAt({{0, 0}, {9, 0}, {9, 9}, {0, 9}}), {RingAt({{2, 2}, {4, 2}, {4, 4}})}},
         "8"};
     Expect(
-        {{"a full block", 5, NineParcels(), {}},
-         {"a hole", 5, NineParcels(5), {unshared("2", 2), unshared("4", 4), unshared("6", 5), unshared("8", 7)}},
-         {"only those in the area", 5, NineParcels(5), {unshared("2", 2)}, Window(12, 2, 5, 5)},
-         {"neighbours outside the area", 5, NineParcels(), {}, Window(12, 12, 5, 5)},
+        {{"a full block", CheckId::SharedEdges, NineParcels(), {}},
+         {"a hole",
+          CheckId::SharedEdges,
+          NineParcels(5),
+          {unshared("2", 2), unshared("4", 4), unshared("6", 5), unshared("8", 7)}},
+         {"only those in the area", CheckId::SharedEdges, NineParcels(5), {unshared("2", 2)}, Window(12, 2, 5, 5)},
+         {"neighbours outside the area", CheckId::SharedEdges, NineParcels(), {}, Window(12, 12, 5, 5)},
          {"a gap within the tolerance",
-          5,
+          CheckId::SharedEdges,
           {Plot("ADA", "7", 0, 0, 20), Plot("PARSEL", "a"), Plot("PARSEL", "b", 10.04, 0, 9.96)},
           {}},
-         {"in no block", 5, {Outline("ADA", "7", {{0, 0}, {30, 0}, {0, 30}}), Plot("PARSEL", "a", 19, 19)}, {}},
-         {"the inner parcel", 10, NineParcels(), {"5 #5"}},
-         {"in no block", 10, {Outline("ADA", "7", {{0, 0}, {30, 0}, {0, 30}}), Plot("PARSEL", "a", 19, 19)}, {}},
-         {"two pieces, but not a hole", 6, {twoPieces, courtyard}, {"7 nolu ada #0"}}});
+         {"in no block",
+          CheckId::SharedEdges,
+          {Outline("ADA", "7", {{0, 0}, {30, 0}, {0, 30}}), Plot("PARSEL", "a", 19, 19)},
+          {}},
+         {"the inner parcel", CheckId::RoadFrontage, NineParcels(), {"5 #5"}},
+         {"in no block",
+          CheckId::RoadFrontage,
+          {Outline("ADA", "7", {{0, 0}, {30, 0}, {0, 30}}), Plot("PARSEL", "a", 19, 19)},
+          {}},
+         {"two pieces, but not a hole", CheckId::BlockSplit, {twoPieces, courtyard}, {"7 nolu ada #0"}}});
 }
 
 TEST_F(Checks, BuildingsAndEasements)
 {
-    for (const auto& [check, layer, line] : {std::tuple(7, "YAPI", "x yapı parseli kesiyor #2"),
-                                             std::tuple(9, "IRTIFAK", "x irtifak parseli kesiyor #2")}) {
+    for (const auto& [check, layer, line] :
+         {std::tuple(CheckId::BuildingsCuttingParcels, "YAPI", "x yapı parseli kesiyor #2"),
+          std::tuple(CheckId::EasementsCuttingParcels, "IRTIFAK", "x irtifak parseli kesiyor #2")}) {
         const auto onTwoParcels = [](Feature subject) {
             return Features{Plot("PARSEL", "a"), Plot("PARSEL", "b", 10), subject};
         };
@@ -192,15 +217,20 @@ TEST_F(Checks, CornersAndTheirPoints)
     const auto with = [](Feature fourth) {
         return Features{Plot("PARSEL", "a"), Point("1", 0, 0), Point("2", 10, 0), Point("3", 0, 10), fourth};
     };
-    Expect({{"just outside the box", 8, with(Point("4", 10.04, 10.04)), {}},
-            {"too far", 8, with(Point("4", 10.06, 10)), {"a #0"}},
-            {"a passive point", 8, with(Point("4", 10, 10, "PASIF_PKN")), {"a #0"}},
-            {"points outside the area", 8, with(Point("4", 10, 10)), {}, Window(4, 4, 2, 2)},
-            {"once for a parcel", 8, {Plot("PARSEL", "a"), Point("1", 0, 0)}, {"a #0"}},
-            {"just outside the box", 11, with(Point("4", 10.03, 10.03)), {}},
-            {"parcel outside the area", 11, with(Point("4", 10.03, 10.03)), {}, Window(10.02, 10.02, 5, 5)},
-            {"too far", 11, with(Point("4", 10.06, 10)), {"4 #4"}},
-            {"on an edge", 11, with(Point("4", 5, 0)), {"4 #4"}}});
+    Expect(
+        {{"just outside the box", CheckId::CornersHavePoints, with(Point("4", 10.04, 10.04)), {}},
+         {"too far", CheckId::CornersHavePoints, with(Point("4", 10.06, 10)), {"a #0"}},
+         {"a passive point", CheckId::CornersHavePoints, with(Point("4", 10, 10, "PASIF_PKN")), {"a #0"}},
+         {"points outside the area", CheckId::CornersHavePoints, with(Point("4", 10, 10)), {}, Window(4, 4, 2, 2)},
+         {"once for a parcel", CheckId::CornersHavePoints, {Plot("PARSEL", "a"), Point("1", 0, 0)}, {"a #0"}},
+         {"just outside the box", CheckId::PointsOnCorners, with(Point("4", 10.03, 10.03)), {}},
+         {"parcel outside the area",
+          CheckId::PointsOnCorners,
+          with(Point("4", 10.03, 10.03)),
+          {},
+          Window(10.02, 10.02, 5, 5)},
+         {"too far", CheckId::PointsOnCorners, with(Point("4", 10.06, 10)), {"4 #4"}},
+         {"on an edge", CheckId::PointsOnCorners, with(Point("4", 5, 0)), {"4 #4"}}});
 }
 
 TEST_F(Checks, CornersOnTheBlockLine)
@@ -208,12 +238,15 @@ TEST_F(Checks, CornersOnTheBlockLine)
     const Feature block = Plot("ADA", "7", 0, 0, 20);
     const Feature east = Plot("PARSEL", "b", 10);
     const std::string line = "b parsel kırığı adada yok #";
-    Expect({{"the block's own corners", 12, {block, Plot("PARSEL", "a", 0, 0, 20)}, {}},
+    Expect({{"the block's own corners", CheckId::BlockLineVertices, {block, Plot("PARSEL", "a", 0, 0, 20)}, {}},
             {"each point once, the ring's first too",
-             12,
+             CheckId::BlockLineVertices,
              {block, east, Point("p", 10, 0), Point("q", 10, 10)},
              {line + "2", line + "3"}},
-            {"no point ends the parcel", 12, {block, east, Point("q", 10, 10)}, {line + "1"}}});
+            {"no point ends the parcel",
+             CheckId::BlockLineVertices,
+             {block, east, Point("q", 10, 10)},
+             {line + "1"}}});
 }
 
 TEST_F(Checks, DuplicateCornerNames)
@@ -226,47 +259,56 @@ TEST_F(Checks, DuplicateCornerNames)
     };
     const std::string twice = " Çift Parsel Köşe Noktaları #";
     Expect(
-        {{"all but the last", 13, named({"12", "5", "12", "12"}), {"12" + twice + "1", "12" + twice + "3"}},
-         {"only a to z fold", 13, named({"A1", "Ç", "a1", "ç"}), {"A1" + twice + "1"}},
-         {"nothing sorts between equals", 13, named({"Ça", "ça", "ÇA"}), {"Ça" + twice + "1"}},
-         {"two blocks", 13, {Plot("ADA", "7"), Plot("ADA", "8", 20), Point("1", 1, 1), Point("1", 21, 1)}, {}}});
+        {{"all but the last",
+          CheckId::DuplicateCornerNames,
+          named({"12", "5", "12", "12"}),
+          {"12" + twice + "1", "12" + twice + "3"}},
+         {"only a to z fold", CheckId::DuplicateCornerNames, named({"A1", "Ç", "a1", "ç"}), {"A1" + twice + "1"}},
+         {"nothing sorts between equals",
+          CheckId::DuplicateCornerNames,
+          named({"Ça", "ça", "ÇA"}),
+          {"Ça" + twice + "1"}},
+         {"two blocks",
+          CheckId::DuplicateCornerNames,
+          {Plot("ADA", "7"), Plot("ADA", "8", 20), Point("1", 1, 1), Point("1", 21, 1)},
+          {}}});
 }
 
 TEST_F(Checks, Attributes)
 {
     Expect(
         {{"three kinds",
-          14,
+          CheckId::TemporaryParcels,
           {Coded(Plot("YOLA_TERK", "1/A"), "PARSEL"), Coded(Plot("YOLDAN_IHDAS", "1/2"), "PARSEL"),
            Opened(Plot("PARSEL", "1/%s|")), Plot("PARSEL", "1/4"), Coded(Plot("YOLA_TERK", "1/5"), "parsel")},
           {"1/A Yolaterk parseli #0", "1/2 Yoldan ihdas parseli #1", "1/%s| Geçici parsel #2"}},
          {"pairs by name",
-          15,
+          CheckId::DuplicateNames,
           {Plot("PARSEL", "p"), Plot("ADA", "7"), Plot("PARSEL", "P"), Plot("PASIF_PARSEL", "p"), Plot("ADA", "7"),
            Plot("PARSEL", "p")},
           {"7 çift ada #1", "7 çift ada #4", "P çift parsel #0", "P çift parsel #2", "p çift parsel #2",
            "p çift parsel #5"}},
          {"a namesake beyond the area",
-          15,
+          CheckId::DuplicateNames,
           {Plot("PARSEL", "p"), Plot("PARSEL", "q", 20), Plot("PARSEL", "P", 50), Plot("PARSEL", "q", 60)},
           {"P çift parsel #0"},
           Window(1, 1, 2, 2)},
          {"other or passive layers",
-          15,
+          CheckId::DuplicateNames,
           {Plot("ADA", "7"), Plot("IMAR_ADA", "7"), Plot("PASIF_PARSEL", "1"), Plot("PASIF_PARSEL", "1")},
           {}},
          {"by name",
-          16,
+          CheckId::MissingDeedArea,
           {Deed(Plot("PARSEL", "c"), 0.03), Deed(Plot("PARSEL", "d"), 0.06), Deed(Plot("PASIF_ADA", "b"), 0),
            Deed(Plot("IRTIFAK", "a"), 0), Deed(Plot("YAPI", "e"), 0)},
           {"a irtifak hakkı tapu alanı 0 #3", "b adası tapu alanı 0 #2", "c parseli tapu alanı 0 #0"}},
          {"the first twin",
-          17,
+          CheckId::ActivePassive,
           {Plot("YAPI", "1a"), Plot("PARSEL", "1A"), Plot("PARSEL", "1a"), Plot("PASIF_PARSEL", "1a"),
            Plot("PASIF_ADA", "1a")},
           {"1a pasif #3", "1A aktif #1"}},
          {"a twin beyond the area",
-          17,
+          CheckId::ActivePassive,
           {Plot("PARSEL", "1"), Plot("PASIF_PARSEL", "2"), Plot("PASIF_PARSEL", "1", 50), Plot("PARSEL", "2", 50)},
           {"2 pasif #1", "1 aktif #0"},
           Window(1, 1, 25, 2)}});
@@ -276,17 +318,12 @@ TEST_F(Checks, OwnerShares)
 {
     Open(DrawingOf(
         {Plot("PARSEL", "7/1"), Plot("PARSEL", "7/a", 10), Plot("PARSEL", "7/3", 20), Plot("PARSEL", "7/4", 90)}));
-    EXPECT_THAT(Findings(18), IsEmpty());
-    EXPECT_THAT(user.statuses, ElementsAre("Veri kontrolü yapılıyor ..."));
-
     samples::ProjectDatabase{
         .owners = {{"7/1", 1, 2}, {"7/A", 3, 4}, {"7/1", 1, 2}, {"7/3", 97, 100}, {"7/4", 1, 2}}}
         .Write(InSandbox("Proje.MDB"));
-    EXPECT_THAT(Findings(18, Window(0, 0, 40, 10)), ElementsAre("7/3            : toplam hisse      0.97000 #2",
-                                                                "7/A            : toplam hisse      0.75000 #1"));
-
-    platform::WriteFile(InSandbox("Proje.MDB"), std::string(4096, 'x'));
-    EXPECT_THROW(Findings(18), Error);
+    EXPECT_THAT(Findings(CheckId::OwnerShares, Window(0, 0, 40, 10)),
+                ElementsAre("7/3            : toplam hisse      0.97000 #2",
+                            "7/A            : toplam hisse      0.75000 #1"));
 }
 
 TEST_F(Checks, Layers)
@@ -300,17 +337,20 @@ TEST_F(Checks, Layers)
     });
     drawing.layers.push_back({"ada"});
     Open(drawing);
-    EXPECT_THAT(Findings(19), ElementsAre("YAPI #-1"));
-    EXPECT_THAT(Findings(20, Window(-1, -1, 2, 2)),
+    EXPECT_THAT(Findings(CheckId::MissingLayers), ElementsAre("YAPI #-1"));
+    EXPECT_THAT(Findings(CheckId::UndefinedQuality, Window(-1, -1, 2, 2)),
                 ElementsAre("Tabaka: TASLAK  - Obje: NOKTA 2 #1", "Tabaka: TASLAK  - Obje:  5 #4"));
 }
 
 TEST_F(Checks, AKindWithoutALayerHasNoObjects)
 {
     Open({{Plot("PARSEL", "1"), Plot("PARSEL", "2", 10)}});
-    for (const int check : {2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 17})
-        EXPECT_THAT(Findings(check), IsEmpty()) << check;
-    EXPECT_THAT(Findings(8), ElementsAre("1 #0", "2 #1"));
+    for (const CheckId check : {CheckId::DeedTotals, CheckId::ComputedTotals, CheckId::ParcelsCrossingBlock,
+                                CheckId::SharedEdges, CheckId::BlockSplit, CheckId::BuildingsCuttingParcels,
+                                CheckId::EasementsCuttingParcels, CheckId::RoadFrontage, CheckId::PointsOnCorners,
+                                CheckId::BlockLineVertices, CheckId::DuplicateCornerNames, CheckId::ActivePassive})
+        EXPECT_THAT(Findings(check), IsEmpty()) << CaptionOf(check);
+    EXPECT_THAT(Findings(CheckId::CornersHavePoints), ElementsAre("1 #0", "2 #1"));
 }
 
 TEST_F(Checks, WithoutTheLandRegistryEveryLayerHoldsEveryKind)
@@ -320,10 +360,15 @@ TEST_F(Checks, WithoutTheLandRegistryEveryLayerHoldsEveryKind)
     Open({{Coded(Plot("YOLA_TERK", "1/2"), "PARSEL"), Coded(Plot("X", "1/A", 5), "PARSEL")}});
     samples::ProjectDatabase{.owners = {{"1/2", 1, 2}}}.Write(InSandbox("Proje.MDB"));
 
-    EXPECT_THAT(Findings(1), ElementsAre("1/2 #0", "1/A #1"));
-    EXPECT_THAT(Findings(14), ElementsAre("1/A Geçici parsel #1"));
-    for (const int check : {18, 19, 20})
-        EXPECT_THAT(Findings(check), IsEmpty()) << check;
+    EXPECT_THAT(Findings(CheckId::IntersectingParcels), ElementsAre("1/2 #0", "1/A #1"));
+    EXPECT_THAT(Findings(CheckId::TemporaryParcels), ElementsAre("1/A Geçici parsel #1"));
+    for (const CheckId check : {CheckId::MissingLayers, CheckId::UndefinedQuality})
+        EXPECT_THAT(Findings(check), IsEmpty()) << CaptionOf(check);
+
+    Tick(engine, {CheckId::OwnerShares});
+    EXPECT_FALSE(engine.RunChecks(kEverywhere));
+    EXPECT_THAT(Found(), IsEmpty());
+    EXPECT_THAT(messages.Take(), ElementsAre("1\tMalik pay kontrolü yapılamadı. Pay kontrolü bu projede kapalı."));
 }
 
 TEST_F(Checks, ASoundNeighbourhoodIsSoundInAnyCut)
@@ -352,7 +397,7 @@ TEST_F(Checks, BrokenRingsAreJudgedLikeAnyOther)
 
     engine.FillControlList();
     EXPECT_FALSE(engine.RunChecks(kEverywhere));
-    EXPECT_THAT(messages.Take(), IsEmpty());
+    EXPECT_THAT(messages.Take(), ElementsAre(testing::StartsWith("1\tMalik pay kontrolü yapılamadı.")));
     EXPECT_THAT(Found(), testing::IsSupersetOf({"%s%d|% #7", "%s%d|% çift parsel #8", " çift ada #5"}));
 }
 

@@ -48,24 +48,33 @@ TEST_F(TwoPieces, CountInTheDataCheck)
              16)};
     const struct {
         const char* what;
-        int check;
+        CheckId check;
         Features objects;
         Lines expected;
     } cases[] = {
         {"a building across the parcel's edge twice",
-         7,
+         CheckId::BuildingsCuttingParcels,
          {Plot("PARSEL", "a"), Fork("YAPI", "x")},
          {"x yapı parseli kesiyor #1"}},
-        {"an easement likewise", 9, {Plot("PARSEL", "a"), Fork("IRTIFAK", "x")}, {"x irtifak parseli kesiyor #1"}},
-        {"prongs no wider than the tolerance", 7, {Plot("PARSEL", "a"), Fork("YAPI", "x", 0.04)}, {}},
-        {"a parcel reaching into its block twice", 4, forkInBlock, {"7 Ada p parsel kesişiyor #2"}},
-        {"its deed area in the block's total", 2, forkInBlock, {}},
+        {"an easement likewise",
+         CheckId::EasementsCuttingParcels,
+         {Plot("PARSEL", "a"), Fork("IRTIFAK", "x")},
+         {"x irtifak parseli kesiyor #1"}},
+        {"prongs no wider than the tolerance",
+         CheckId::BuildingsCuttingParcels,
+         {Plot("PARSEL", "a"), Fork("YAPI", "x", 0.04)},
+         {}},
+        {"a parcel reaching into its block twice",
+         CheckId::ParcelsCrossingBlock,
+         forkInBlock,
+         {"7 Ada p parsel kesişiyor #2"}},
+        {"its deed area in the block's total", CheckId::DeedTotals, forkInBlock, {}},
         {"and all of its area",
-         3,
+         CheckId::ComputedTotals,
          forkInBlock,
          {"7 Ada Hesap Alanı = 100.000 <> Parsel Top Hesap Alanı = 124.000 #0"}},
-        {"inside in two pieces, within the tolerance", 2, slitAndNub, {}},
-        {"and so not across", 4, slitAndNub, {}},
+        {"inside in two pieces, within the tolerance", CheckId::DeedTotals, slitAndNub, {}},
+        {"and so not across", CheckId::ParcelsCrossingBlock, slitAndNub, {}},
     };
     for (const auto& [what, check, objects, expected] : cases) {
         Open(DrawingOf(objects));

@@ -41,6 +41,11 @@ inline TDoubleRect Window(double east, double north, double width, double height
     return {kNorth + north, kEast + east, kNorth + north + height, kEast + east + width};
 }
 
+inline std::string CaptionOf(CheckId check)
+{
+    return CatalogueEntryOf(check).caption();
+}
+
 inline samples::DrawingFile DrawingOf(Features objects)
 {
     return {std::move(objects), samples::LandRegistryLayers()};
@@ -48,12 +53,11 @@ inline samples::DrawingFile DrawingOf(Features objects)
 
 class DataCheckTest : public ModuleTest {
 protected:
-    // By their numbers in the catalogue, from 1.
-    static void Tick(TBaseVeriKontrol& engine, const std::vector<int>& checks)
+    static void Tick(TBaseVeriKontrol& engine, const std::vector<CheckId>& checks)
     {
         engine.ClearControlItems();
-        for (const int number : checks)
-            engine.AddControlItem({.Caption = Catalogue()[number - 1].caption()});
+        for (const CheckId check : checks)
+            engine.AddControlItem({.Caption = CaptionOf(check)});
     }
 
     // Each error as "<text> #<handle>".
@@ -65,7 +69,7 @@ protected:
         return lines;
     }
 
-    Lines Findings(int check, const TDoubleRect& area = kEverywhere)
+    Lines Findings(CheckId check, const TDoubleRect& area = kEverywhere)
     {
         Tick(engine, {check});
         const bool clean = engine.RunChecks(area);

@@ -33,13 +33,21 @@ TEST_F(Engine, ItemsAreFoundExactlyButRunWithAToZFolded)
     EXPECT_EQ(std::tuple(error.Category, error.Name, error.Code), std::tuple("Kesişen parseller", "2", 102));
 }
 
+TEST(Catalogue, NamesEachCheckByAnIdOfItsOwn)
+{
+    for (const CatalogueEntry& entry : Catalogue())
+        EXPECT_EQ(&CatalogueEntryOf(entry.id), &entry) << entry.caption();
+    EXPECT_EQ(CaptionOf(CheckId::OwnerShares), "Malik pay kontrolü");
+}
+
 TEST_F(Engine, TheBaseEngineSkipsTheChecksThatItLacks)
 {
     Open({{Plot("PARSEL", "1/A"), Point("1", 5, 5, "TASLAK")}});
     TBaseVeriKontrol base;
-    Tick(base, {14, 18, 19, 20});
+    Tick(base,
+         {CheckId::TemporaryParcels, CheckId::OwnerShares, CheckId::MissingLayers, CheckId::UndefinedQuality});
     EXPECT_TRUE(base.RunChecks(kEverywhere));
-    Tick(base, {8, 14});
+    Tick(base, {CheckId::CornersHavePoints, CheckId::TemporaryParcels});
     EXPECT_FALSE(base.RunChecks(kEverywhere));
     EXPECT_EQ(base.Errors().size(), 1U);
 }
@@ -47,7 +55,7 @@ TEST_F(Engine, TheBaseEngineSkipsTheChecksThatItLacks)
 TEST_F(Engine, AFailureEndsTheRunAndPutsEverythingBack)
 {
     Open(DrawingOf({Plot("ADA", "7"), Plot("PARSEL", "1"), Plot("PARSEL", "2", 5)}));
-    Tick(engine, {1, 6, 8});
+    Tick(engine, {CheckId::IntersectingParcels, CheckId::BlockSplit, CheckId::CornersHavePoints});
     FailNextCall("GetParts");
     EXPECT_THROW(engine.RunChecks(kEverywhere), Error);
     EXPECT_THAT(Found(), ElementsAre("1 #1", "2 #2"));
@@ -60,9 +68,10 @@ TEST_F(Engine, ACaughtFailureIsShownAndNeverPassesForSuccess)
 {
     Open(DrawingOf({Plot("ADA", "7", 0, 0, 20), Plot("PARSEL", "1"), Plot("PARSEL", "2", 10)}));
     for (const auto& [check, call, context] :
-         {std::tuple(1, "NewPolygonOperation", "Kesişen alanları bulma işleminde hata: "),
-          std::tuple(5, "IsSegmentOnBoundary", "ParselKenariEnaz2AlandaKontrol"),
-          std::tuple(10, "ContainsPoint", "YolaCephesiOlmayanParselKontrol")}) {
+         {std::tuple(CheckId::IntersectingParcels, "NewPolygonOperation",
+                     "Kesişen alanları bulma işleminde hata: "),
+          std::tuple(CheckId::SharedEdges, "IsSegmentOnBoundary", "ParselKenariEnaz2AlandaKontrol"),
+          std::tuple(CheckId::RoadFrontage, "ContainsPoint", "YolaCephesiOlmayanParselKontrol")}) {
         Tick(engine, {check});
         FailNextCall(call);
         EXPECT_FALSE(engine.RunChecks(kEverywhere));
@@ -73,13 +82,13 @@ TEST_F(Engine, ACaughtFailureIsShownAndNeverPassesForSuccess)
 
     Open(DrawingOf({Plot("ADA", "7"), Plot("PARSEL", "1", 1, 1, 2, 2), Plot("PARSEL", "2", 5, 5, 2, 2)}));
     FailNextCall("ContainsPoint");
-    EXPECT_THAT(Findings(10), ElementsAre("2 #2"));
+    EXPECT_THAT(Findings(CheckId::RoadFrontage), ElementsAre("2 #2"));
 }
 
 TEST_F(Engine, AnErrorShowsItsOwnObjectAndNoOther)
 {
     Open({{Plot("PARSEL", "1"), Point("", 3, 3, "TASLAK")}});
-    Tick(engine, {8, 19, 20});
+    Tick(engine, {CheckId::CornersHavePoints, CheckId::MissingLayers, CheckId::UndefinedQuality});
     engine.RunChecks(kEverywhere);
     const auto shows = [&](const TVKBaseError& error) {
         user.highlighted.reset();
@@ -100,11 +109,14 @@ TEST_F(Engine, AnErrorShowsItsOwnObjectAndNoOther)
 
 TEST_F(Engine, TheApplicationsBlockIsFoundByNameAndMarked)
 {
-    Open(DrawingOf({Plot("PASIF_ADA", "7a", 50), Plot("ADA", "8"), Plot("IMAR_ADA", "7a", 20)}));
+    Open(DrawingOf({Plot("PASIF_ADA", "7a", 50), Plot("ADA", "8"), Plot("IMAR_ADA", "7a", 20),
+                    Plot("ADA", "?", 70), Plot("ADA", "Ω", 90)}));
     const TLayerSet blocks = engine.GetBlockLayers(LayerKind::Active);
     EXPECT_EQ(FindApplicationBlock("7A", blocks), Window(20, 0, 10, 10));
     EXPECT_EQ(FindApplicationBlock("9", blocks), std::nullopt);
-    EXPECT_EQ(user.marked.size(), 1U);
+    EXPECT_EQ(FindApplicationBlock("Ω", blocks), Window(90, 0, 10, 10));
+    EXPECT_EQ(FindApplicationBlock("Ж", blocks), std::nullopt);
+    EXPECT_EQ(user.marked.size(), 2U);
 }
 
 TEST_F(Engine, ClipsWindows)

@@ -88,7 +88,8 @@ TEST(Command0, ListsTenThousandErrorsAtMost)
     const HostRun run =
         Play(Written(DrawingOf(Features(10'001, Point("1", 0, 0)))), "command 0" + kCheckAll + "dump TL");
     EXPECT_THAT(run.Of("message"),
-                ElementsAre(StartsWith("1\tHata sayısı çok fazla 10001, ilk 10000 tanesi listelendi.")));
+                ElementsAre(StartsWith("1\tMalik pay kontrolü yapılamadı."),
+                            StartsWith("1\tHata sayısı çok fazla 10001, ilk 10000 tanesi listelendi.")));
     EXPECT_EQ(run.Of("row").size(), 10'001U);
 }
 
@@ -96,7 +97,7 @@ TEST(Command0, AnUnreadableDatabaseIsAnErrorAndTheFormComesBack)
 {
     platform::WriteFile(InSandbox("Proje.MDB"), std::string(4096, 'x'));
     const HostRun run = Play(Written(DrawingOf({})), "command 0" + kCheckAll + "dump mTL");
-    EXPECT_THAT(run.Of("message"), ElementsAre(StartsWith("2\t")));
+    EXPECT_THAT(run.Of("message"), ElementsAre(StartsWith("2\tMalik pay kontrolü yapılamadı. ")));
     EXPECT_EQ(run.Of("row").size(), 24U);
 }
 
@@ -106,7 +107,7 @@ protected:
     {
         Open(TwoOverlaps());
         RunDataCheck(engine);
-        Tick(engine, {1, 8});
+        Tick(engine, {CheckId::IntersectingParcels, CheckId::CornersHavePoints});
         engine.RunChecks(kEverywhere);
         engine.FillErrorTree();
     }
@@ -140,6 +141,32 @@ TEST_F(CheckWindow, ASelectedErrorIsShownAndExplained)
     Find<QPushButton>("CancelButton").click();
     EXPECT_FALSE(user.highlighted);
     EXPECT_EQ(ObjectHighlighter(), nullptr);
+    EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+// The drawing never shows an object beside a line that has nothing to do with it.
+TEST_F(CheckWindow, TheHighlightFollowsTheSelectedRow)
+{
+    auto& errors = Find<QTreeWidget>("TL");
+    const auto select = [&](QTreeWidgetItem* row) {
+        errors.setCurrentItem(row);
+        return user.highlighted ? user.highlighted->name : "";
+    };
+    EXPECT_EQ(select(errors.topLevelItem(0)->child(2)), "8/1");
+    EXPECT_EQ(select(errors.topLevelItem(0)), "") << "a category";
+    EXPECT_EQ(select(errors.topLevelItem(0)->child(3)), "8/2");
+    engine.RunChecks(kEverywhere);
+    EXPECT_EQ(user.highlighted, std::nullopt) << "a new run";
+
+    samples::DrawingFile drawing = TwoOverlaps();
+    std::erase_if(drawing.layers, [](const samples::Layer& layer) { return layer.name == "TOPLU_ADA"; });
+    Open(drawing);
+    Tick(engine, {CheckId::IntersectingParcels, CheckId::MissingLayers});
+    engine.RunChecks(kEverywhere);
+    engine.FillErrorTree();
+    EXPECT_EQ(select(errors.topLevelItem(0)->child(0)), "7/1");
+    ASSERT_EQ(errors.topLevelItem(1)->child(0)->text(0), "TOPLU_ADA");
+    EXPECT_EQ(select(errors.topLevelItem(1)->child(0)), "") << "a missing layer";
     EXPECT_THAT(messages.Take(), IsEmpty());
 }
 

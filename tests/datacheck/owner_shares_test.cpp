@@ -60,19 +60,104 @@ TEST_F(OwnerShares, ATotalIsJudgedAsAFractionWhateverTheTolerance)
 
     const Lines expected{
         "101/1          : toplam hisse      0.96000 #0", "101/2          : toplam hisse      0.99000 #1",
-        "101/3          : toplam hisse      1.01000 #2", "101/7          : toplam hisse      1.00000 #6"};
-    EXPECT_EQ(Findings(18), expected);
+        "101/3          : toplam hisse      1.01000 #2", "101/7          : toplam hisse 0.9999999995 #6"};
+    EXPECT_EQ(Findings(CheckId::OwnerShares), expected);
     EXPECT_EQ(IncompleteOutsideTheCheck(), expected);
 }
 
-// A key is whatever the owner table holds, blanks, colons and all, and matches a parcel of that very name.
-TEST_F(OwnerShares, AParcelIsFoundByItsWholeKey)
+// A total that is not one reads so, and a share without a denominator is a broken record, not a share of 0.
+TEST_F(OwnerShares, WhatIsWrongWithATotalCanBeRead)
 {
-    Open(ParcelsNamed({"101 / 2", "101/2", "Ada:3", "Ada"}));
-    samples::ProjectDatabase{.owners = {{"101 / 2", 1, 2}, {"101/2", 1, 1}, {"Ada:3", 1, 3}, {"Ada", 1, 1}}}.Write(
-        database);
-    EXPECT_THAT(Findings(18), ElementsAre("101 / 2        : toplam hisse      0.50000 #0",
-                                          "Ada:3          : toplam hisse      0.33333 #2"));
+    Open(ParcelsNamed({"102/1", "102/2", "102/3", "102/4", "102/5", "102/6"}));
+    samples::ProjectDatabase{.owners = {{"102/1", 999999999, 1000000000},
+                                        {"102/2", 9999999, 10000000},
+                                        {"102/3", 10000001, 10000000},
+                                        {"102/4", 1, 1},
+                                        {"102/4", 1, 0},
+                                        {"102/5", 1, 1},
+                                        {"102/6", 1, 2},
+                                        {"102/6", 1, 0},
+                                        {"102/6", 0, 0}}}
+        .Write(database);
+    platform::Connection(platform::ConnectionStringOf(database))
+        .Execute("INSERT INTO MALIK (ADAPARSEL, HISSEN) VALUES ('102/5', 3)");
+
+    const Lines expected{"102/1          : toplam hisse  0.999999999 #0",
+                         "102/2          : toplam hisse    0.9999999 #1",
+                         "102/3          : toplam hisse    1.0000001 #2",
+                         "102/4          : toplam hisse      1.00000, paydası olmayan hisse: 1/0 #3",
+                         "102/5          : toplam hisse      1.00000, paydası olmayan hisse: 3/boş #4",
+                         "102/6          : toplam hisse      0.50000, paydası olmayan hisse: 1/0, 0/0 #5"};
+    EXPECT_EQ(Findings(CheckId::OwnerShares), expected);
+    EXPECT_EQ(IncompleteOutsideTheCheck(), expected);
+}
+
+// Blanks play no part in matching a key to a parcel, and a key is taken whole, past a colon too.
+TEST_F(OwnerShares, AParcelIsFoundByItsKeyWithoutBlanks)
+{
+    Open(ParcelsNamed({"3/1", "4/1", "5/1", "Ada:3", "Ada", "6 / 1"}));
+    samples::ProjectDatabase{
+        .owners = {{"3/1 ", 1, 2}, {" 4/1", 1, 3}, {"5 / 1", 1, 4}, {"Ada:3", 1, 3}, {"Ada", 1, 1}, {"6/1", 1, 5}}}
+        .Write(database);
+    EXPECT_THAT(Findings(CheckId::OwnerShares), ElementsAre(" 4/1           : toplam hisse      0.33333 #1",
+                                                            "3/1            : toplam hisse      0.50000 #0",
+                                                            "5 / 1          : toplam hisse      0.25000 #2",
+                                                            "6/1            : toplam hisse      0.20000 #5",
+                                                            "Ada:3          : toplam hisse      0.33333 #3"));
+}
+
+// A letter that code page 1254 lacks is neither lost nor taken for another: each key finds its own parcel.
+TEST_F(OwnerShares, ALetterThatTheCodePageLacksFindsItsOwnParcel)
+{
+    Open(ParcelsNamed({"101/?", "101/Ω", "101/Ж", "101/ΩЖ"}));
+    samples::ProjectDatabase{.owners = {{"101/?", 1, 1}, {"101/Ω", 1, 2}, {"101/Ж", 1, 3}, {"101/ΩЖ", 1, 4}}}
+        .Write(database);
+    Lines found = Findings(CheckId::OwnerShares);
+    std::ranges::sort(found);
+    EXPECT_THAT(found, ElementsAre("101/?          : toplam hisse      0.33333 #2",
+                                   "101/?          : toplam hisse      0.50000 #1",
+                                   "101/??         : toplam hisse      0.25000 #3"));
+}
+
+// Without owner records to read, nobody can say that the shares are in order: the run says why, once, and is
+// incomplete. A database without the owner table fails the run, as any failure to read what is there.
+TEST_F(OwnerShares, WithoutRecordsToReadTheRunIsIncomplete)
+{
+    Open(ParcelsNamed({"101/1"}));
+    Tick(engine, {CheckId::OwnerShares});
+    EXPECT_FALSE(engine.RunChecks(kEverywhere));
+    EXPECT_THAT(Found(), IsEmpty());
+    EXPECT_THAT(messages.Take(),
+                ElementsAre("1\tMalik pay kontrolü yapılamadı. Veritabanı dosyası bulunamadı: " + database));
+    EXPECT_THAT(user.statuses, ElementsAre("Veri kontrolü yapılıyor ..."));
+
+    platform::WriteFile(database, std::string(4096, 'x'));
+    EXPECT_FALSE(engine.RunChecks(kEverywhere));
+    EXPECT_THAT(messages.Take(),
+                ElementsAre("2\tMalik pay kontrolü yapılamadı. Dosya bir veritabanı değil: " + database));
+
+    samples::ProjectDatabase{.owners = {{"101/1", 1, 1}}}.Write(database);
+    EXPECT_TRUE(engine.RunChecks(kEverywhere));
+    platform::Connection(platform::ConnectionStringOf(database)).Execute("DROP TABLE MALIK");
+    EXPECT_THROW(engine.RunChecks(kEverywhere), Error);
+}
+
+TEST(Command0, NeverSaysThatItFoundNoErrorWhereItFoundNoOwners)
+{
+    ParcelsNamed({"101/1"}).Write(InSandbox("Proje.MVZ"));
+    const std::string script = samples::walkthrough::DataCheckWithNothingTicked() + R"(
+        tick mTL "Malik pay kontrolü" on
+        click Kontrol
+        set "Kontrol Alanı" "Tüm Proje"
+        click Tamam
+        dump TL
+    )";
+    EXPECT_THAT(Play(InSandbox("Proje.MVZ"), script).output,
+                ElementsAre("message\t1\tMalik pay kontrolü yapılamadı. Veritabanı dosyası bulunamadı: " +
+                            InSandbox("Proje.MDB")));
+    samples::ProjectDatabase{.owners = {{"101/1", 1, 1}}}.Write(InSandbox("Proje.MDB"));
+    EXPECT_THAT(Play(InSandbox("Proje.MVZ"), script).output,
+                ElementsAre("message\t0\tHerhangi bir hataya rastlanmadı."));
 }
 
 // The check reads MALIK alone; a database that lacks another table is still checked, and nothing is made in it.
@@ -83,7 +168,7 @@ TEST_F(OwnerShares, OnlyTheOwnerTableIsOpened)
     platform::Connection(platform::ConnectionStringOf(database)).Execute("DROP TABLE LOOKUP_MALIK_TIP");
     const std::string before = platform::ReadFile(database);
 
-    EXPECT_THAT(Findings(18), ElementsAre("101/2          : toplam hisse      0.50000 #1"));
+    EXPECT_THAT(Findings(CheckId::OwnerShares), ElementsAre("101/2          : toplam hisse      0.50000 #1"));
     EXPECT_THAT(messages.Take(), IsEmpty());
     EXPECT_EQ(platform::ReadFile(database), before);
 }
@@ -131,7 +216,7 @@ TEST_F(OwnerShares, AGenuineJetFileWithoutOwnerTypesIsChecked)
     ASSERT_NE(before, platform::ReadFile(sample));
 
     Open(ParcelsNamed({"101/1", "101/2", "7/3"}));
-    EXPECT_THAT(Findings(18), ElementsAre("101/2          : toplam hisse      0.75000 #1"));
+    EXPECT_THAT(Findings(CheckId::OwnerShares), ElementsAre("101/2          : toplam hisse      0.75000 #1"));
     EXPECT_THAT(messages.Take(), IsEmpty());
     EXPECT_EQ(platform::ReadFile(database), before);
 }

@@ -176,8 +176,9 @@ TEST_F(Owners, TheShareCheckGivesALineForEachParcel)
     Insert("('2/ş', 'A', 1, 2), ('1/1', 'B', 1, 3), ('2/ş', 'C', 1, 4), ('1/1', 'D', 2, 3), ('1/1', 'E', 1, 0), "
            "('3/1', 'F', NULL, NULL), ('4/a', 'G', 1, 2), ('4/A', 'H', 1, 2), ('4/a', 'I', 1, 2)");
     const Texts lines = LinesOf(service->CheckShares(""));
-    ASSERT_THAT(lines, ElementsAre("1/1            : TAMAM ", "2/ş            : toplam hisse      0.75000",
-                                   "3/1            : toplam hisse      0.00000",
+    ASSERT_THAT(lines, ElementsAre("1/1            : toplam hisse      1.00000, paydası olmayan hisse: 1/0",
+                                   "2/ş            : toplam hisse      0.75000",
+                                   "3/1            : toplam hisse      0.00000, paydası olmayan hisse: boş/boş",
                                    "4/A            : toplam hisse      0.50000", "4/a            : TAMAM "));
     EXPECT_THAT(LinesOf(service->CheckShares("2/ş")), ElementsAre(lines[1]));
     EXPECT_THAT(LinesOf(service->CheckShares("4/a")), ElementsAre(lines[3], lines[4]));

@@ -1,9 +1,7 @@
-// Names as records hold them: in code page 1254, and cut to the record's room. A letter that the code page lacks
-// is written as "?" and its code point in base 7, with the seven bytes that the code page leaves unassigned for
-// digits. So two names that differ also differ in their records, letter case of a to z still folds, and the name
-// can be had back from its record.
+// Names as records hold them (sdk/record_names.h): in code page 1254, and cut to the record's room.
 #pragma once
 
+#include "sdk/record_names.h"
 #include "sdk/short_string.h"
 
 #include <algorithm>
@@ -21,8 +19,7 @@ constexpr bool IsAscii(std::string_view text)
 // Whether a record holds each letter of the text as it is.
 bool FitsCodePage(std::string_view utf8);
 
-// What the record has room for. The cut comes before a stand-in that would not fit whole.
-std::string RecordBytes(std::string_view utf8, std::size_t room);
+using record_names::RecordBytes;
 // The text again, as far as its record holds it.
 std::string FromRecord(std::string_view bytes);
 

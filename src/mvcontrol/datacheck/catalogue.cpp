@@ -2,6 +2,8 @@
 
 #include "mvcontrol/datacheck/checks/checks.h"
 
+#include <algorithm>
+
 namespace mv {
 
 namespace {
@@ -19,33 +21,46 @@ template <AreaSource source> void CheckTotalsBy(CheckFrame& check)
 }
 
 constexpr CatalogueEntry kCatalogue[] = {
-    {kAreas, "Kesişen parseller", "KesisenParseller.rtf", 102, CheckIntersectingParcels},
-    {kAreas, "Toplam parsel tapu alanları", "ToplamParselAlanlari.rtf", 101, CheckTotalsBy<AreaSource::Deed>},
-    {kAreas, "Toplam parsel hesap alanları", "ToplamParselAlanlari.rtf", 109, CheckTotalsBy<AreaSource::Computed>},
-    {kAreas, "Ada ile kesişen parseller", "AdaKesisenParsel.rtf", 103, CheckParcelsCrossingBlock},
-    {kAreas, "Kenarları enaz 2 alan tarafından paylaşılmayan parseller", "Kenarlari2Alan.rtf", 103,
-     CheckSharedEdges},
-    {kAreas, "Adanın ayrılmasına yolaçan yola terkler", "AdaAyrilmasinaYolaTerk.rtf", 104, CheckBlockSplit},
-    {kAreas, "Parseli kesen yapılar", "ParseliKesenYapi.rtf", 105, CheckBuildingsCuttingParcels},
-    {kAreas, "Kırığında nokta olmayan parseller", "KirigindaNoktaOlmayanParsel.rtf", 201, CheckCornersHavePoints},
-    {kAreas, "Parseli kesen irtifaklar", "ParseliKesenIrtıfak.rtf", 106, CheckEasementsCuttingParcels},
-    {kAreas, "Yola cephesi olmayan parseller", "YolaCephesiOlmayanParseller.rtf", 107, CheckRoadFrontage},
+    {CheckId::IntersectingParcels, kAreas, "Kesişen parseller", "KesisenParseller.rtf", 102,
+     CheckIntersectingParcels},
+    {CheckId::DeedTotals, kAreas, "Toplam parsel tapu alanları", "ToplamParselAlanlari.rtf", 101,
+     CheckTotalsBy<AreaSource::Deed>},
+    {CheckId::ComputedTotals, kAreas, "Toplam parsel hesap alanları", "ToplamParselAlanlari.rtf", 109,
+     CheckTotalsBy<AreaSource::Computed>},
+    {CheckId::ParcelsCrossingBlock, kAreas, "Ada ile kesişen parseller", "AdaKesisenParsel.rtf", 103,
+     CheckParcelsCrossingBlock},
+    {CheckId::SharedEdges, kAreas, "Kenarları enaz 2 alan tarafından paylaşılmayan parseller",
+     "Kenarlari2Alan.rtf", 103, CheckSharedEdges},
+    {CheckId::BlockSplit, kAreas, "Adanın ayrılmasına yolaçan yola terkler", "AdaAyrilmasinaYolaTerk.rtf", 104,
+     CheckBlockSplit},
+    {CheckId::BuildingsCuttingParcels, kAreas, "Parseli kesen yapılar", "ParseliKesenYapi.rtf", 105,
+     CheckBuildingsCuttingParcels},
+    {CheckId::CornersHavePoints, kAreas, "Kırığında nokta olmayan parseller", "KirigindaNoktaOlmayanParsel.rtf",
+     201, CheckCornersHavePoints},
+    {CheckId::EasementsCuttingParcels, kAreas, "Parseli kesen irtifaklar", "ParseliKesenIrtıfak.rtf", 106,
+     CheckEasementsCuttingParcels},
+    {CheckId::RoadFrontage, kAreas, "Yola cephesi olmayan parseller", "YolaCephesiOlmayanParseller.rtf", 107,
+     CheckRoadFrontage},
 
-    {kPoints, "Parsel kırıklarında olmayan noktalar", "ParselKiriklarindaOlmayanNoktalar.rtf", 201,
-     CheckPointsOnCorners},
-    {kPoints, "Parselde olup Ada çizgisi üzerinde olan ancak adada olmayan noktalar",
+    {CheckId::PointsOnCorners, kPoints, "Parsel kırıklarında olmayan noktalar",
+     "ParselKiriklarindaOlmayanNoktalar.rtf", 201, CheckPointsOnCorners},
+    {CheckId::BlockLineVertices, kPoints, "Parselde olup Ada çizgisi üzerinde olan ancak adada olmayan noktalar",
      "ParseldeOlupAdadaOlmayanNokta.rtf", 201, CheckBlockLineVertices},
-    {kPoints, "Ada içerisinde aynı ada sahip Parsel Köşe Noktaları", "AdaIcindeAyniIsmeSahipPKN.rtf", 205,
-     CheckDuplicateCornerNames},
+    {CheckId::DuplicateCornerNames, kPoints, "Ada içerisinde aynı ada sahip Parsel Köşe Noktaları",
+     "AdaIcindeAyniIsmeSahipPKN.rtf", 205, CheckDuplicateCornerNames},
 
-    {kAttributes, "Geçici parseller", "GeciciParseller.rtf", 301, CheckTemporaryParcels, Zep},
-    {kAttributes, "Çift ada parseller", "CiftAdaParseller.rtf", 302, CheckDuplicateNames},
-    {kAttributes, "Tapu alanı olmayanlar", "TapuAlaniOlmayanlar.rtf", 303, CheckMissingDeedArea},
-    {kAttributes, "Hem aktif hem pasif olanlar", "HemAktifHemPasifOlanlar.rtf", 304, CheckActivePassive},
-    {kAttributes, "Malik pay kontrolü", "MalikPayKontrolu.rtf", 305, CheckOwnerShares, Zep, IsShareCheckEnabled},
+    {CheckId::TemporaryParcels, kAttributes, "Geçici parseller", "GeciciParseller.rtf", 301, CheckTemporaryParcels,
+     Zep},
+    {CheckId::DuplicateNames, kAttributes, "Çift ada parseller", "CiftAdaParseller.rtf", 302, CheckDuplicateNames},
+    {CheckId::MissingDeedArea, kAttributes, "Tapu alanı olmayanlar", "TapuAlaniOlmayanlar.rtf", 303,
+     CheckMissingDeedArea},
+    {CheckId::ActivePassive, kAttributes, "Hem aktif hem pasif olanlar", "HemAktifHemPasifOlanlar.rtf", 304,
+     CheckActivePassive},
+    {CheckId::OwnerShares, kAttributes, "Malik pay kontrolü", "MalikPayKontrolu.rtf", 305, CheckOwnerShares, Zep},
 
-    {kLayers, "Eksik tabakalar", "EksikTabakalar.rtf", 401, CheckMissingLayers, Zep},
-    {kLayers, "Niteliği belirsiz olanlar", "NiteligiBelirsizOlanlar.rtf", 402, CheckUndefinedQuality, Zep},
+    {CheckId::MissingLayers, kLayers, "Eksik tabakalar", "EksikTabakalar.rtf", 401, CheckMissingLayers, Zep},
+    {CheckId::UndefinedQuality, kLayers, "Niteliği belirsiz olanlar", "NiteligiBelirsizOlanlar.rtf", 402,
+     CheckUndefinedQuality, Zep},
 };
 
 } // namespace
@@ -53,6 +68,11 @@ constexpr CatalogueEntry kCatalogue[] = {
 std::span<const CatalogueEntry> Catalogue()
 {
     return kCatalogue;
+}
+
+const CatalogueEntry& CatalogueEntryOf(CheckId id)
+{
+    return *std::ranges::find(kCatalogue, id, &CatalogueEntry::id);
 }
 
 const CatalogueEntry* FindCheck(const ShortText& caption, EngineKind engine)

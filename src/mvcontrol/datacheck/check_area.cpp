@@ -6,6 +6,7 @@
 #include "mvcontrol/frame/host_access.h"
 #include "mvcontrol/frame/host_status.h"
 #include "mvcontrol/lib/geolib_binding.h"
+#include "mvcontrol/lib/names.h"
 #include "mvcontrol/lib/text.h"
 
 namespace mv {
@@ -36,9 +37,9 @@ std::optional<TDoubleRect> PickRegion()
 }
 
 // An application's text is such as "101/5;…".
-ShortText BlockOf(const ShortText& application)
+std::string BlockOf(const WideString& application)
 {
-    return ShortText(SplitAtSlash(FirstToken(application, ";").Wide()));
+    return ToUtf8(SplitAtSlash(WideView(application).substr(0, application.find(u';'))));
 }
 
 } // namespace
@@ -46,21 +47,22 @@ ShortText BlockOf(const ShortText& application)
 std::optional<TDoubleRect> SelectCheckArea(const TLayerSet& blockLayers)
 {
     const StatusText endsPrompt;
-    const ShortText application(RolvexUtils() ? RolvexUtils()->GetCurrentApplication() : WideString());
+    const WideString application = RolvexUtils() ? RolvexUtils()->GetCurrentApplication() : WideString();
     const std::optional<std::int32_t> choice = AskForChoice(!application.empty());
     if (choice == PickedRegion)
         return PickRegion();
     if (choice == WholeDrawing)
         return Ask(MorvatApi(), &IMorvat::GetDrawingExtent);
-    if (const ShortText block = BlockOf(application); choice == ApplicationBlock && !block.empty())
+    if (const std::string block = BlockOf(application); choice == ApplicationBlock && !block.empty())
         return FindApplicationBlock(block, blockLayers);
     return std::nullopt;
 }
 
-std::optional<TDoubleRect> FindApplicationBlock(const ShortText& blockName, const TLayerSet& blockLayers)
+std::optional<TDoubleRect> FindApplicationBlock(std::string_view blockName, const TLayerSet& blockLayers)
 {
+    const std::string key = NameKey(blockName);
     for (const DrawingObject& block : PolygonSet(blockLayers, nullptr))
-        if (SameAsciiText(block.Name().Bytes(), blockName.Bytes())) {
+        if (NameKey(block.Name()) == key) {
             Check(MorvatApi().MarkObject(block.rec, block.shape.Get(), kMarkColor));
             return block.shape.Extent();
         }

@@ -4,6 +4,7 @@
 #include "sdk/records.h"
 
 #include <optional>
+#include <string_view>
 
 namespace mv {
 
@@ -12,7 +13,7 @@ namespace mv {
 std::optional<TDoubleRect> SelectCheckArea(const TLayerSet& blockLayers);
 
 // The box of the first block of that name, which the host then marks.
-std::optional<TDoubleRect> FindApplicationBlock(const ShortText& blockName, const TLayerSet& blockLayers);
+std::optional<TDoubleRect> FindApplicationBlock(std::string_view blockName, const TLayerSet& blockLayers);
 
 // What two rectangles have in common; a missing one sets no bounds. Nothing when they are apart or both missing.
 std::optional<TDoubleRect> ClipRect(PDoubleRect a, PDoubleRect b);

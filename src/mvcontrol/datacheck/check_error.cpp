@@ -19,16 +19,15 @@ bool GoesByName(const TObjectRec& rec, const ShortText& name)
 
 void TVKBaseError::ShowObject() const
 {
-    if (Handle == kNoHandle || !RolvexUtils())
-        return;
-    const Ref<IRolvexObject> object = RolvexUtils()->FindObject(Name.Wide(), Handle);
-    if (!object)
-        return;
+    const Ref<IRolvexObject> object =
+        Handle != kNoHandle && RolvexUtils() ? RolvexUtils()->FindObject(Name.Wide(), Handle) : nullptr;
     TObjectRec rec{};
-    const Ref<PPlinetype> geometry = object->GetGeometry(rec);
+    const Ref<PPlinetype> geometry = object ? object->GetGeometry(rec) : nullptr;
     // Another drawing may have been opened since the run, and there the handle is somebody else's.
-    if (GoesByName(rec, Name))
+    if (object && GoesByName(rec, Name))
         HighlightObject(rec, geometry.Get());
+    else
+        ClearHighlight();
 }
 
 ShortText ObjectDescription(const TObjectRec& rec)

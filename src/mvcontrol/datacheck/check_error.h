@@ -15,7 +15,7 @@ struct TVKBaseError {
     ShortText Name;
     std::int32_t Code = -1;
 
-    // Highlights the object in the drawing, if there is one and it can still be found.
+    // Highlights the object in the drawing, if there is one and it can still be found; else clears the highlight.
     void ShowObject() const;
 };
 

@@ -4,11 +4,16 @@
 #include "mvcontrol/datacheck/check_error.h"
 #include "mvcontrol/datacheck/object_sets.h"
 #include "mvcontrol/frame/host_status.h"
+#include "mvcontrol/frame/object_scan.h"
 #include "mvcontrol/resources/strings.h"
 
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace mv {
+
+struct ShareLine;
 
 // The layers that hold each kind of land-registry object.
 struct LayersByKind {
@@ -19,11 +24,26 @@ struct LayersByKind {
     TLayerSet points;
 };
 
-// What a run looks at.
+// The parcels on their way to or from the road. Neither holds a layer when the land registry names none.
+struct RoadLayers {
+    TLayerSet abandonment;
+    TLayerSet creation;
+};
+
+// A layer as the land registry defines it.
+struct DefinedLayer {
+    std::optional<ShortText> name; // unless the definition cannot be read
+    std::int32_t layer;            // in the drawing; kNoLayer when it has none
+};
+
+// What a run looks at, all that the checks know of the land registry included. An empty layer set holds no layer;
+// without the land registry every layer holds every kind.
 struct CheckScope {
     PDoubleRect area;
     LayersByKind active;
     LayersByKind passive;
+    RoadLayers roads;
+    bool shareCheckEnabled; // by the host: whether there are owner records to check
     double tolerance;
 };
 
@@ -61,7 +81,8 @@ enum class Within {
     Drawing,   // the whole drawing: a namesake, a twin
 };
 
-// One check's turn in a run. It ends the host's status display however the check ends.
+// One check's turn in a run, and the check's only way to what it reads. It ends the host's status display however
+// the check ends.
 //
 // A check judges what lies in its area: the objects that a scan of the area takes. The evidence about them lies
 // where it lies, and the area never hides it.
@@ -75,6 +96,19 @@ public:
     PDoubleRect Area() const { return scope_.area; }
     const LayersByKind& Active() const { return scope_.active; }
     const LayersByKind& Passive() const { return scope_.passive; }
+    const RoadLayers& Roads() const { return scope_.roads; }
+    // As the land registry defines them; nothing when it has no definitions to give.
+    const std::optional<std::vector<DefinedLayer>>& DefinedLayers() const;
+
+    // The owner records' verdict on the shares of each parcel. Nothing when there are none or their database
+    // cannot be opened: that is told, and the run is incomplete. A failure to read the records once it is open is
+    // thrown.
+    std::optional<std::vector<ShareLine>> OwnerShares();
+
+    // The drawing's layers, by name in layer order, and by number.
+    std::vector<std::string> LayerNames() const;
+    ShortText LayerName(std::uint8_t layer) const;
+    std::int32_t LayerOfName(const ShortText& name) const;
 
     // What the check judges, as a scan of its area takes it. Unless layers are given, the active objects.
     bool Judges(const TDoubleRect& box) const { return !Area() || Meet(*Area(), box); }
@@ -94,6 +128,17 @@ public:
     PolygonSet ParcelsIn(const TDoubleRect& window) const { return {Active().parcels, &window}; }
     PointSet PointsIn(const TDoubleRect& window) const { return {Active().points, &window}; }
 
+    // Walks the objects of these layers and types in the check area as the host's scan gives them, open
+    // polylines too, and hands `visit` each record with the scan, which knows its handle.
+    template <class Visit> void Walk(const TLayerSet& layers, ObjectTypes types, Visit visit) const
+    {
+        if (layers.Empty())
+            return; // which the host would take for every layer
+        ObjectScan scan(Area(), layers, types);
+        for (const TObjectRec& rec : scan)
+            visit(rec, scan);
+    }
+
     // The window of all that is within the tolerance.
     TDoubleRect Reach(const DrawingObject& object) const { return Grown(object.Box(), scope_.tolerance); }
     TDoubleRect Reach(const TGeoPoint3D& vertex) const { return Grown(RectAt(Plan(vertex)), scope_.tolerance); }
@@ -108,12 +153,16 @@ public:
 
 private:
     bool JudgesEverything() const;
+    IMorvatLayerTable& LayerTable() const;
 
     const CheckScope& scope_;
     Findings& findings_;
     RunMemory& memory_;
     ShortText caption_;
     std::int32_t code_;
+    mutable Ref<IMorvatLayerTable> layerTable_;
+    mutable bool definitionsRead_ = false; // asked for by the first that wants them
+    mutable std::optional<std::vector<DefinedLayer>> definedLayers_;
     StatusText status_;
 };
 

@@ -65,10 +65,29 @@ TLayerSet TBaseVeriKontrol::GetPointLayers(LayerKind kind) const
     return RegistryLayer(&IRolvexUtils::GetPointLayer, kind);
 }
 
+// Without the land registry nobody can say which layer holds what, so every layer may hold anything.
 LayersByKind TBaseVeriKontrol::LayersOf(LayerKind kind) const
 {
+    if (!RolvexUtils()) {
+        constexpr TLayerSet every = TLayerSet::All();
+        return {every, every, every, every, every};
+    }
     return {GetParcelLayers(kind), GetBlockLayers(kind), GetBuildingLayers(kind), GetEasementLayers(kind),
             GetPointLayers(kind)};
+}
+
+CheckScope TBaseVeriKontrol::ScopeOf(const TDoubleRect& area) const
+{
+    IRolvexUtils* const registry = RolvexUtils();
+    const RoadLayers roads = registry ? RoadLayers{{registry->GetRoadAbandonmentLayer(LayerKind::Active)},
+                                                   {registry->GetRoadCreationLayer(LayerKind::Active)}}
+                                      : RoadLayers();
+    return {&area,
+            LayersOf(LayerKind::Active),
+            LayersOf(LayerKind::Passive),
+            roads,
+            registry && registry->IsShareCheckEnabled(),
+            GetSecondTolerance()};
 }
 
 void TBaseVeriKontrol::FillControlList()
@@ -94,10 +113,12 @@ std::optional<std::size_t> TBaseVeriKontrol::FindControlItem(const ShortText& ca
     return found - controlItems_.begin();
 }
 
+// The highlight goes with the line that it belongs to.
 void TBaseVeriKontrol::ClearErrors()
 {
     form_->ListErrors(0);
     findings_ = {};
+    ClearHighlight();
 }
 
 void TBaseVeriKontrol::FillErrorTree()
@@ -123,7 +144,7 @@ bool TZepVeriKontrol::RunChecks(const TDoubleRect& area)
 
 bool TBaseVeriKontrol::RunItems(const TDoubleRect& area, EngineKind engine, Progress* progress)
 {
-    const CheckScope scope{&area, LayersOf(LayerKind::Active), LayersOf(LayerKind::Passive), GetSecondTolerance()};
+    const CheckScope scope = ScopeOf(area);
     const ToleranceScope tolerance(scope.tolerance);
     SetSecondTolerance(scope.tolerance); // so that the geometry library has heard of both
 
@@ -132,7 +153,7 @@ bool TBaseVeriKontrol::RunItems(const TDoubleRect& area, EngineKind engine, Prog
     for (std::int32_t position = 0; const TVKControlItem& item : controlItems_) {
         if (progress)
             progress->Step(position++, Concat(item.Caption, " ..."));
-        if (const CatalogueEntry* entry = FindCheck(item.Caption, engine); entry && entry->isEnabled()) {
+        if (const CatalogueEntry* entry = FindCheck(item.Caption, engine)) {
             CheckFrame check(scope, findings_, memory, entry->caption(), entry->code);
             entry->procedure(check);
         }
@@ -150,7 +171,7 @@ void TBaseVeriKontrol::CheckAndReport(std::span<const TVKControlItem> ticked)
     if (controlItems_.empty())
         return UtilityMessageDlg(MessageKind::Information, strings::kNoCheckTicked());
 
-    const std::optional<TDoubleRect> area = SelectCheckArea(GetBlockLayers(LayerKind::Active));
+    const std::optional<TDoubleRect> area = SelectCheckArea(LayersOf(LayerKind::Active).blocks);
     if (!area)
         return;
     if (RunChecks(*area))

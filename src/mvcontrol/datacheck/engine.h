@@ -58,6 +58,8 @@ protected:
 
 private:
     LayersByKind LayersOf(LayerKind kind) const;
+    // All that the checks of a run know of the land registry, asked once.
+    CheckScope ScopeOf(const TDoubleRect& area) const;
 
     std::vector<TVKControlItem> controlItems_;
     Findings findings_;

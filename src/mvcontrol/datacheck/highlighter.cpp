@@ -37,4 +37,10 @@ void HighlightObject(const TObjectRec& rec, PPlinetype* geometry)
         Check(highlighter->Highlight(bringIntoView, kDefault, kReserved, rec, geometry, kReserved));
 }
 
+void ClearHighlight()
+{
+    if (highlighter && HasHost())
+        Check(highlighter->ClearHighlight());
+}
+
 } // namespace mv

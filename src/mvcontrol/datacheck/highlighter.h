@@ -14,5 +14,8 @@ void ReleaseHighlighter(bool clearFirst) noexcept;
 
 // Marks the object and brings it into view. Does nothing without a highlighter.
 void HighlightObject(const TObjectRec& rec, PPlinetype* geometry);
+// So that the drawing shows no object beside a line that has nothing to do with it. Does nothing without a
+// highlighter, or once the module has let go of the host.
+void ClearHighlight();
 
 } // namespace mv

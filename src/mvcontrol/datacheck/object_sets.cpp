@@ -2,26 +2,16 @@
 
 #include "mvcontrol/datacheck/coverage.h"
 #include "mvcontrol/frame/dialogs.h"
-#include "mvcontrol/frame/host_access.h"
 #include "mvcontrol/frame/object_scan.h"
 #include "mvcontrol/lib/plane.h"
+#include "mvcontrol/resources/strings.h"
 
 namespace mv {
 
-namespace {
-
-// To the host no layer means every layer. That is wanted only when there is nobody to ask which layer holds what;
-// when the land-registry utilities know of no layer for a kind, the drawing has no object of that kind.
-bool NamesNoLayer(const TLayerSet& layers)
-{
-    return layers.Empty() && RolvexUtils();
-}
-
-} // namespace
-
+// To the host no layer would mean every layer.
 ObjectSet::ObjectSet(ObjectKind type, const TLayerSet& layers, PDoubleRect area)
 {
-    if (NamesNoLayer(layers) || (area && IsEmpty(*area)))
+    if (layers.Empty() || (area && IsEmpty(*area)))
         return;
     ObjectScan scan(area, layers, {type});
     for (const TObjectRec& rec : scan)
@@ -93,17 +83,27 @@ void TVKAreaBaseVeriKontrol::CollectIntersecting(Selection& found, const Judges&
     }
 }
 
-std::optional<Handle> TVKPointBaseVeriKontrol::FirstIn(const TDoubleRect& window)
+auto TVKPointBaseVeriKontrol::FirstIn(const TDoubleRect& window) -> std::optional<Place>
 {
     if (!indexed_) {
         tree_.Clear();
         tree_.Reserve(objects_.Count());
-        for (const DrawingObject& point : *this)
-            tree_.Add(MakePointZ(Plan(point.rec), 0, point.rec.Z), point.handle);
+        for (const Place place : std::views::iota(0, objects_.Count()))
+            if (const auto [rec, handle] = At(place); handle != kNoHandle)
+                tree_.Add(MakePointZ(Plan(rec), 0, rec.Z), place);
         indexed_ = true;
     }
     const std::vector<TKdNode> nodes = tree_.Search(window);
-    return nodes.empty() ? std::nullopt : std::optional(nodes.front().Data);
+    if (nodes.empty())
+        return std::nullopt;
+    return nodes.front().Data;
+}
+
+auto TVKPointBaseVeriKontrol::At(Place place) const -> std::pair<TObjectRec, Handle>
+{
+    std::pair<TObjectRec, Handle> point{};
+    Check(objects_->Item(place, point.first, nullptr, point.second));
+    return point;
 }
 
 } // namespace mv

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <ranges>
+#include <utility>
 #include <vector>
 
 namespace mv {
@@ -15,6 +16,9 @@ namespace mv {
 // A range of the objects of some layers in a rectangle. The host's selection set is their only store.
 class ObjectSet {
 public:
+    // An index into the selection set. Trees hold these, which spares looking each handle up.
+    using Place = std::int32_t;
+
     ObjectSet(const ObjectSet&) = delete;
     ObjectSet& operator=(const ObjectSet&) = delete;
 
@@ -56,9 +60,6 @@ public:
     bool FindIntersecting(Selection& found, const Judges& judges);
 
 private:
-    // An index into the selection set. The tree holds these, which spares looking each handle up.
-    using Place = std::int32_t;
-
     void Index();
     const std::vector<Place>& Candidates(const TDoubleRect& window);
     const DrawingObject& Fetch(Place place);
@@ -75,7 +76,9 @@ public:
     {}
 
     // The sides of the window count as within it.
-    std::optional<Handle> FirstIn(const TDoubleRect& window);
+    std::optional<Place> FirstIn(const TDoubleRect& window);
+    // The record and the handle.
+    std::pair<TObjectRec, Handle> At(Place place) const;
 
 private:
     TPointKdTree tree_;

@@ -37,6 +37,9 @@ public:
     // CheckShares for a caller that must tell an unreadable database from a clean one: a failure is thrown. Each
     // line keeps its parcel's key.
     std::vector<ShareLine> CheckSharesOrThrow(const ShortText& parcelKey);
+    // Connects to the database, which must exist, and throws what keeps it from opening. Makes and changes
+    // nothing.
+    void ConnectOrThrow() { connection_.Open(); }
 
     // Makes the file and the owner tables when they are missing.
     bool CreateDatabase() noexcept;

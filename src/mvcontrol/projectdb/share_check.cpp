@@ -6,6 +6,8 @@
 #include "mvcontrol/resources/strings.h"
 #include "platform/database/field_def.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 
 namespace mv {
@@ -15,6 +17,11 @@ namespace {
 constexpr int kKeyWidth = 15;
 constexpr int kSumWidth = 12;
 constexpr int kSumDecimals = 5;
+// A double holds some 16 digits, and a total is one but for a part in 10^12 at most.
+constexpr int kMostSumDecimals = 15;
+
+constexpr TableText kSharesWithoutDenominator = ", paydası olmayan hisse: %s";
+constexpr TableText kEmptyPart = "boş"; // a NULL
 
 // A share is an exact fraction, so a total is judged to be one but for what adding fractions in doubles rounds
 // away: a few parts in 10^16 for each owner. That is far below one part in 2^31, the least that a parcel can
@@ -25,12 +32,22 @@ constexpr double kShareSumAllowance = 1e-12;
 struct ParcelShares {
     std::string key;
     double sum = 0;
+    std::vector<std::string> withoutDenominator; // such as "1/0"
 };
 
 // No share without a denominator, whatever tolerance is in force.
 double RowShare(double numerator, double denominator)
 {
     return denominator != 0 ? numerator / denominator : 0;
+}
+
+// As the row holds it, such as "1/0".
+std::string ShareText(const platform::Value& numerator, double numeratorValue, const platform::Value& denominator)
+{
+    const auto part = [](const platform::Value& value, double number) {
+        return platform::IsNull(value) ? kEmptyPart() : fmt::format("{}", number);
+    };
+    return part(numerator, numeratorValue) + "/" + part(denominator, 0);
 }
 
 std::vector<ParcelShares> SumShares(platform::Connection& connection, const ShortText& parcelKey)
@@ -40,7 +57,11 @@ std::vector<ParcelShares> SumShares(platform::Connection& connection, const Shor
     const auto add = [&](const platform::Values& row) {
         if (std::string key = platform::TextOf(row[0]); parcels.empty() || parcels.back().key != key)
             parcels.push_back({std::move(key)});
-        parcels.back().sum += RowShare(numerator.Number(row[1]), denominator.Number(row[2]));
+        const double shareNumerator = numerator.Number(row[1]);
+        const double shareDenominator = denominator.Number(row[2]);
+        parcels.back().sum += RowShare(shareNumerator, shareDenominator);
+        if (shareDenominator == 0)
+            parcels.back().withoutDenominator.push_back(ShareText(row[1], shareNumerator, row[2]));
     };
     // Keys that differ only in the case of a letter sort as one; the rows of each must still come together.
     const std::string order = " ORDER BY ADAPARSEL, ADAPARSEL COLLATE BINARY";
@@ -52,11 +73,36 @@ std::vector<ParcelShares> SumShares(platform::Connection& connection, const Shor
     return parcels;
 }
 
+bool IsOne(double sum)
+{
+    return std::abs(sum - 1) <= kShareSumAllowance;
+}
+
+// Five decimals, and as many more as it takes to tell a total that is not one from one.
+ShortText SumText(double sum)
+{
+    const auto text = [&](int decimals, double value) { return FloatToStrFit(kSumWidth, decimals, value); };
+    int decimals = kSumDecimals;
+    while (!IsOne(sum) && decimals < kMostSumDecimals && text(decimals, sum) == text(decimals, 1))
+        ++decimals;
+    return text(decimals, sum);
+}
+
+std::string Joined(const std::vector<std::string>& texts)
+{
+    std::string joined;
+    for (const std::string& text : texts)
+        joined += (joined.empty() ? "" : ", ") + text;
+    return joined;
+}
+
+// A share without a denominator is a broken record, whatever the others add up to.
 ShareLine LineOf(const ParcelShares& parcel)
 {
-    const bool complete = std::abs(parcel.sum - 1) <= kShareSumAllowance;
-    const std::string verdict = complete ? strings::kSharesComplete()
-                                         : strings::kShareSum(FloatToStrFit(kSumWidth, kSumDecimals, parcel.sum));
+    const bool complete = IsOne(parcel.sum) && parcel.withoutDenominator.empty();
+    std::string verdict = complete ? strings::kSharesComplete() : strings::kShareSum(SumText(parcel.sum));
+    if (!parcel.withoutDenominator.empty())
+        verdict += kSharesWithoutDenominator(Joined(parcel.withoutDenominator));
     return {parcel.key, FormatPicture(kKeyWidth, "L", parcel.key).Utf8() + verdict, complete};
 }
 

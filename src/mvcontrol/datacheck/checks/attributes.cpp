@@ -1,9 +1,9 @@
 // What the records say, whatever the shapes.
 #include "mvcontrol/datacheck/checks/checks.h"
 #include "mvcontrol/frame/drawing.h"
-#include "mvcontrol/frame/host_access.h"
-#include "mvcontrol/frame/object_scan.h"
+#include "mvcontrol/lib/names.h"
 #include "mvcontrol/lib/tolerance.h"
+#include "sdk/land_registry.h"
 
 #include <span>
 #include <unordered_map>
@@ -26,15 +26,6 @@ const TableText* FirstLineFor(std::uint8_t layer, std::span<const LayerLine> lin
     return nullptr;
 }
 
-std::vector<LayerLine> RoadLines()
-{
-    IRolvexUtils* const registry = RolvexUtils();
-    if (!registry)
-        return {};
-    return {{{registry->GetRoadAbandonmentLayer(LayerKind::Active)}, strings::kRoadAbandonmentParcel},
-            {{registry->GetRoadCreationLayer(LayerKind::Active)}, strings::kRoadCreationParcel}};
-}
-
 TLayerSet WithHistory(const LayersByKind& layers)
 {
     return layers.buildings | layers.blocks | layers.parcels;
@@ -43,7 +34,7 @@ TLayerSet WithHistory(const LayersByKind& layers)
 // The same for two objects of equal name and equal code.
 std::string IdentityOf(const TObjectRec& rec)
 {
-    return static_cast<char>(rec.Code.size()) + std::string(rec.Code.Bytes()) + AsciiUpper(rec.Name.Bytes());
+    return static_cast<char>(rec.Code.size()) + std::string(rec.Code.Bytes()) + NameKey(rec.Name);
 }
 
 } // namespace
@@ -52,16 +43,16 @@ std::string IdentityOf(const TObjectRec& rec)
 void CheckTemporaryParcels(CheckFrame& check)
 {
     check.ShowStatus(strings::kCheckingTemporaryParcels);
-    const std::vector<LayerLine> roadLines = RoadLines();
-    ObjectScan polylines(check.Area(), TLayerSet(), {ObjectKind::Polyline});
-    for (const TObjectRec& rec : polylines) {
+    const LayerLine roadLines[] = {{check.Roads().abandonment, strings::kRoadAbandonmentParcel},
+                                   {check.Roads().creation, strings::kRoadCreationParcel}};
+    check.Walk(TLayerSet::All(), {ObjectKind::Polyline}, [&](const TObjectRec& rec, const ObjectScan& scan) {
         if (rec.Code != kParcelCode)
-            continue;
+            return;
         if (const TableText* line = FirstLineFor(rec.Layer, roadLines))
-            check.Report({polylines.CurrentHandle(), rec.Name}, (*line)(rec.Name));
+            check.Report({scan.CurrentHandle(), rec.Name}, (*line)(rec.Name));
         else if (IsTemporaryParcelNo(rec.Name))
-            check.Report({polylines.CurrentHandle(), rec.Name}, strings::kTemporaryParcel(rec.Name));
-    }
+            check.Report({scan.CurrentHandle(), rec.Name}, strings::kTemporaryParcel(rec.Name));
+    });
 }
 
 // No two blocks and no two parcels on one active layer have the same name, wherever the other one lies.
@@ -79,8 +70,7 @@ void CheckDuplicateNames(CheckFrame& check)
     bool previousJudged = false;
     for (const DrawingObject& object : objects) {
         const bool judged = check.Judges(object.Box());
-        const bool isPair =
-            object.rec.Layer == previousLayer && SameAsciiText(object.Name().Bytes(), previous.name.Bytes());
+        const bool isPair = object.rec.Layer == previousLayer && NameKey(object.Name()) == NameKey(previous.name);
         if (const TableText* line = isPair ? FirstLineFor(object.rec.Layer, lines) : nullptr) {
             if (previousJudged)
                 check.Report({previous.handle, object.Name()}, (*line)(object.Name()));

@@ -32,7 +32,6 @@ void CheckMissingDeedArea(CheckFrame& check);
 void CheckActivePassive(CheckFrame& check);
 
 // shares.cpp
-bool IsShareCheckEnabled();
 void CheckOwnerShares(CheckFrame& check);
 
 // layers.cpp

@@ -1,6 +1,6 @@
 // The corners of parcels and blocks, and the points that mark them.
 #include "mvcontrol/datacheck/checks/checks.h"
-#include "mvcontrol/frame/host_access.h"
+#include "mvcontrol/lib/names.h"
 #include "mvcontrol/lib/tolerance.h"
 
 #include <algorithm>
@@ -29,12 +29,12 @@ private:
 std::optional<Culprit> PointOn(const CheckFrame& check, const TGeoPoint3D& corner)
 {
     const TDoubleRect window = check.Reach(corner);
-    const std::optional<Handle> point = check.PointsIn(window).FirstIn(window);
+    PointSet points = check.PointsIn(window);
+    const std::optional<PointSet::Place> point = points.FirstIn(window);
     if (!point)
         return std::nullopt;
-    TObjectRec rec{};
-    Check(MorvatApi().ReadObject(*point, rec, nullptr));
-    return Culprit(*point, rec.Name);
+    const auto [rec, handle] = points.At(*point);
+    return Culprit(handle, rec.Name);
 }
 
 struct NamedPoint {
@@ -47,7 +47,7 @@ std::vector<NamedPoint> ByName(const PointSet& points)
 {
     std::vector<NamedPoint> sorted;
     for (const DrawingObject& point : points)
-        sorted.push_back({AsciiUpper(point.Name().Bytes()), point});
+        sorted.push_back({NameKey(point.Name()), point});
     std::ranges::stable_sort(sorted, {}, &NamedPoint::folded);
     return sorted;
 }

@@ -1,48 +1,44 @@
 // The owners' shares, as the owner records service reports them.
 #include "mvcontrol/datacheck/checks/checks.h"
 #include "mvcontrol/datacheck/checks/first_matches.h"
-#include "mvcontrol/frame/drawing.h"
-#include "mvcontrol/frame/host_access.h"
-#include "mvcontrol/projectdb/owner_service.h"
-#include "platform/paths.h"
+#include "mvcontrol/lib/names.h"
+#include "mvcontrol/projectdb/share_check.h"
 
 namespace mv {
 
 namespace {
 
-std::vector<ShareLine> IncompleteShares()
+// Where an owners' key meets a parcel's name, blanks play no part: keys are typed by hand, and a blank never tells
+// two parcels apart.
+std::string WithoutBlanks(std::string name)
 {
-    const auto owners = MakeRef<TMorvatMalikUtils>(ShortPath(platform::ExpandFileName(GetProjectFile())));
-    std::vector<ShareLine> lines = owners->CheckSharesOrThrow({});
-    std::erase_if(lines, [](const ShareLine& line) { return line.complete; });
-    return lines;
+    std::erase(name, ' ');
+    return name;
 }
 
-// As names are compared.
+// The key is taken whole: past a colon, and past the 15 characters that its line shows.
 std::string ParcelKeyOf(const ShareLine& line)
 {
-    return AsciiUpper(ShortText(line.parcelKey).Bytes());
+    return WithoutBlanks(NameKey(line.parcelKey));
 }
 
 } // namespace
 
-bool IsShareCheckEnabled()
-{
-    return RolvexUtils() && RolvexUtils()->IsShareCheckEnabled();
-}
-
 // The shares of a parcel's owners add up to one.
 void CheckOwnerShares(CheckFrame& check)
 {
+    std::optional<std::vector<ShareLine>> lines = check.OwnerShares();
+    if (!lines)
+        return;
     check.ShowStatus(strings::kCheckingOwnerShares);
-    const std::vector<ShareLine> lines = IncompleteShares();
+    std::erase_if(*lines, [](const ShareLine& line) { return line.complete; });
     FirstMatches parcels;
-    for (const ShareLine& line : lines)
+    for (const ShareLine& line : *lines)
         parcels.Seek(ParcelKeyOf(line));
     for (const DrawingObject& parcel : check.Parcels())
-        parcels.Offer(AsciiUpper(parcel.Name().Bytes()), parcel);
+        parcels.Offer(WithoutBlanks(NameKey(parcel.Name())), parcel);
 
-    for (const ShareLine& line : lines)
+    for (const ShareLine& line : *lines)
         if (const std::optional<Culprit>& parcel = parcels.Of(ParcelKeyOf(line)))
             check.Report(*parcel, ShortText(line.text));
 }

@@ -164,10 +164,13 @@ void TfmVeriKontrol::TLChange()
         explanation_.Show(*helpFile);
 }
 
+// A category row shows no object.
 void TfmVeriKontrol::ShowFocusedError() const
 {
     if (const auto place = errors_.FocusedError())
         engine_.Errors().at(*place).ShowObject();
+    else
+        ClearHighlight();
 }
 
 } // namespace
