@@ -13,6 +13,7 @@ fail() { echo "$1" >&2; exit 1; }
 for program in gdalinfo gdalsrsinfo gdalwarp gdal_translate ogr2ogr; do
     command -v "$program" >/dev/null || fail "$program bulunamadı: GDAL programları (gdal-bin) kurulu değil."
 done
+[[ -f $1 ]] || fail "$1 bulunamadı."
 raster=$(realpath -e -- "$1")
 drawing=$(realpath -m -- "$2")
 layer=${3:-UCGEN}
@@ -33,7 +34,8 @@ if [[ -e $drawing ]]; then
     system=$(gdalsrsinfo -o wkt "$drawing" 2>/dev/null | grep -v '^$' || true)
     if [[ -n $system ]]; then
         heights=$work/heights.tif
-        gdal gdalwarp -q -t_srs "$system" -r bilinear "$raster" "$heights"
+        # What falls outside the raster once it is turned has no height, rather than 0.
+        gdal gdalwarp -q -t_srs "$system" -r bilinear -ot Float32 -dstnodata nan "$raster" "$heights"
     fi
 fi
 
@@ -44,7 +46,9 @@ gdal gdal_translate -q -of XYZ -b 1 "$heights" "$work/cells.xyz"
 
 # The cells come a row at a time. Coordinates are copied as printed, so that no digit is lost.
 awk -v width="$size" -v nodata="$nodata" -v layer="$layer" '
-    function known(z) { return z != "" && (nodata == "" || z + 0 != nodata + 0) && z + 0 == z + 0 }
+    # A number, and not the raster'"'"'s mark for none: awk cannot be trusted to compare NaN.
+    function number(text) { return text ~ /^[-+]?([0-9]+[.]?[0-9]*|[.][0-9]+)([eE][-+]?[0-9]+)?$/ }
+    function known(z) { return number(z) && !(number(nodata) && z + 0 == nodata + 0) }
     function vertex(i) { return x[i] " " y[i] " " z[i] }
     function triangle(a, b, c) {
         if (known(z[a]) && known(z[b]) && known(z[c]))
