@@ -128,6 +128,22 @@ TEST_P(InEachLocale, ExpropriationListsTheCrossedParcelsAndReportsThem)
                       HasSubstr("<td>101/7/A</td>"), Not(HasSubstr("101/5"))));
 }
 
+// The boundary drawn as the strip that is taken crosses the old parcel but none of its parts: one lies in the
+// strip, the other beside it.
+TEST(Commands, ExpropriationTakesEveryPartOfACrossedParcel)
+{
+    Project project;
+    project.AddBoundary("UYG_SINIR", 6, 4);
+    project.Add({"101/5", 2, 1000});
+    project.Add({"101/5/A", 1, 400}).geometry = Strip(6, 4);
+    project.Add({"101/5/B", 1, 600}).geometry = Strip(0, 6);
+    project.Add({"101/6/A", 1, 500}, 20); // of no old parcel that the strip crosses
+    project.Write();
+    EXPECT_EQ(Check(Start(3) + "dump TL\n").Of("row"),
+              (Lines{"0\t101/5\t1000.00\t\t101/5/*\t1000.00\t0.00000", "1\t\t\t\t101/5/A\t400.00\t",
+                     "1\t\t\t\t101/5/B\t600.00\t"}));
+}
+
 TEST(Commands, AnEmptyListIsNoRestrictionAndNullIsZero)
 {
     Project zoning = Zoning();

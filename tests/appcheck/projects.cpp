@@ -15,6 +15,11 @@ samples::Feature& Project::Add(const samples::ParcelRow& row, double east)
     return drawing.objects.back();
 }
 
+samples::Polygon Strip(double east, double width)
+{
+    return samples::Rectangle(kEast + east, kNorth, width, 10);
+}
+
 void Project::AddBoundary(const std::string& layer, double east, double width)
 {
     drawing.objects.push_back({layer, samples::Rectangle(kEast + east, kNorth - 5, width, 20)});

@@ -21,6 +21,9 @@ struct Project {
     std::string Write() const;
 };
 
+// Of the row's depth, `east` metres along it.
+samples::Polygon Strip(double east, double width);
+
 Project Zoning();
 Project Consolidation();
 Project Expropriation();

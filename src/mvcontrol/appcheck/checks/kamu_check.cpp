@@ -53,15 +53,17 @@ TKamuControlValues::TKamuControlValues(const ShortText& projectPath) : TAppContr
     ScanParcels([this](const ScannedObject& parcel) { CollectParcel(parcel); });
 }
 
+// The boundary picks the old parcels. Their parts lie in the strip that is taken or beside it, and cross it
+// only where it is drawn across them, so they are found by their keys, wherever they lie.
 void TKamuControlValues::CollectParcel(const ScannedObject& parcel)
 {
-    if (Boundary() && !PolygonCoversPart(*Boundary(), CopyGeometry(parcel)))
-        return;
     const TControlParselItem item{parcel.Rec.Name, parcel.Rec.DeedArea};
-    if (parcel.LayerName == kPassiveParcelLayer)
-        list1_.push_back(item);
-    else if (parcel.LayerName == kActiveParcelLayer)
+    if (parcel.LayerName == kPassiveParcelLayer) {
+        if (!Boundary() || PolygonCoversPart(*Boundary(), CopyGeometry(parcel)))
+            list1_.push_back(item);
+    } else if (parcel.LayerName == kActiveParcelLayer) {
         list2_.push_back(item);
+    }
 }
 
 bool IsSubParcelKey(const ShortText& key)
