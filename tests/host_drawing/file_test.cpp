@@ -10,7 +10,10 @@
 #include <gdal_utils.h>
 #include <gmock/gmock.h>
 #include <ogrsf_frmts.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,8 +30,11 @@ using platform::WriteFile;
 using samples::DrawingFile;
 using samples::Rectangle;
 using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 using testing::UnorderedElementsAre;
 
@@ -401,6 +407,80 @@ TEST(DrawingFile, AKillDuringSavingLeavesTheOldFileWhole)
     drawing.Save();
     EXPECT_EQ(Drawing::Open(path).Count(), 5000);
     EXPECT_THAT(FilesBeside(path), ElementsAre("a.mvz")) << "the killed save's draft is gone";
+}
+
+// What changes a folder: a name made, renamed, linked or removed.
+bool ChangesAFolder(long call)
+{
+    static const long kCalls[] = {SYS_mkdir,  SYS_mkdirat, SYS_rename, SYS_renameat, SYS_renameat2,
+                                  SYS_link,   SYS_linkat,  SYS_unlink, SYS_unlinkat, SYS_rmdir};
+    return std::ranges::find(kCalls, call) != std::end(kCalls);
+}
+
+// Runs `body` in a child process, and kills it as soon as the `step`th change of a folder has succeeded. False
+// when the body ended before that.
+bool CutShortAfter(int step, const std::function<void()>& body)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        raise(SIGSTOP);
+        body();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    int signal = 0;
+    for (bool entering = true;;) {
+        ptrace(PTRACE_SYSCALL, child, nullptr, signal);
+        waitpid(child, &status, 0);
+        if (WIFEXITED(status) || WIFSIGNALED(status))
+            return false;
+        signal = WSTOPSIG(status) == (SIGTRAP | 0x80) ? 0 : WSTOPSIG(status);
+        if (signal != 0)
+            continue;
+        user_regs_struct registers{};
+        ptrace(PTRACE_GETREGS, child, nullptr, &registers);
+        const auto call = static_cast<long>(registers.orig_rax);
+        if (!entering && ChangesAFolder(call) && static_cast<long>(registers.rax) >= 0 && --step == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return true;
+        }
+        entering = !entering;
+    }
+}
+
+TEST(DrawingFile, ASaveWithABackupCutShortAnywhereLeavesTheOldFileOrTheNew)
+{
+    const std::string path = WriteParcels(3);
+    const std::string old = ReadFile(path);
+    const std::string backup = InSandbox("proje/a.BAK");
+    int step = 1;
+    for (bool cut = true; cut; ++step) {
+        // A cut after the link leaves two names of one file.
+        for (const std::string& name : {path, backup, backup + "1"})
+            fs::remove(name);
+        WriteFile(path, old);
+        WriteFile(backup, "an earlier backup");
+        Drawing drawing = Drawing::Create(path);
+        drawing.Add(PointAt(0, 0));
+        cut = CutShortAfter(step, [&] { drawing.Save(); });
+
+        // The next opening finds a drawing under the name, and removes only what is of no use.
+        const Drawing after = Drawing::Open(path);
+        ASSERT_TRUE(after.Count() == 3 || after.Count() == 1) << step;
+        if (after.Count() == 1) {
+            EXPECT_TRUE(ReadFile(backup) == old) << step;
+            EXPECT_EQ(ReadFile(backup + "1"), "an earlier backup") << step;
+        } else {
+            EXPECT_TRUE(ReadFile(path) == old) << step;
+        }
+        EXPECT_THAT(FilesBeside(path), Each(Not(StartsWith(".mvhost-")))) << step;
+        EXPECT_TRUE(cut || after.Count() == 1) << step;
+    }
+    EXPECT_GT(step, 5) << "the save has a step of its own for each name that it changes";
 }
 
 std::string ThisMachine()
