@@ -331,6 +331,8 @@ TEST(DrawingFile, ABadFileIsRefusedByName)
         {with({{{"A", Rectangle(kEast, kNorth, INFINITY, 1)}}}), "sonlu"},
         {with({{{"A", samples::Position{kEast, kNorth, NAN}}}}), "sonlu"},
         {with({{{"A", samples::Path{{{kEast, kNorth}, {kEast, NAN}}}}}}), "sonlu"},
+        {with({{{"A", samples::Position{kEast, 1e300}}}}), "kullanılamayacak kadar büyük"},
+        {with({{{"A", samples::Path{{{kEast, kNorth}, {-1e300, kNorth}}}}}}), "kullanılamayacak kadar büyük"},
         {[&](auto& path) { WriteFile(path, good), WriteFile(path + "-wal", "x"); }, "başka bir program"},
     };
     for (int number = 0; const auto& [make, cause] : cases) {
