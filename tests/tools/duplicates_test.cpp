@@ -95,6 +95,30 @@ TEST(Duplicates, AreLeftOutOfTheSavedDrawing)
     EXPECT_EQ(clean.Layers().Find("ESKI"), kNoLayer);
 }
 
+// Names that a record of 30 bytes in code page 1254 cannot hold whole, and pairs of them that it cannot tell apart.
+TEST(Duplicates, KeepTheirWholeNamesAndAreToldApartByThem)
+{
+    const std::string house = "B" + std::string(28, 'B') + "🏠";
+    const std::string place = "Kırkağaç Yeşilçayır Mahallesi Güneydoğu Kıyısı";
+    const std::string d1 = std::string(31, 'D') + "1";
+    const std::string d2 = std::string(31, 'D') + "2";
+    const Path road{{At(0, 0), At(40, 0)}};
+    Write("in/1.MVZ", {{{"YOL", road, std::string(40, 'C')}, Point(house, 1, 1), Point(place, 2, 2),
+                        Point(d1, 3, 3), Point("ΩΩΩΩΩΩ", 4, 4)}});
+    Write("in/2.MVZ", {{{"YOL", road, std::string(40, 'C')}, {"YOL", road, std::string(30, 'C')},
+                        Point(house, 1, 1), Point(place, 2, 2), Point(d1, 3, 3), Point(d2, 3, 3),
+                        Point("ΩΩΩΩΩΩ", 4, 4), Point("ΩΩΩΩΩΩΩ", 4, 4)}});
+
+    const HostRun run = Play("", Removal("Temiz.MVZ") + "dump list");
+    EXPECT_THAT(run.Of("message"), Each(StartsWith("1\t"))) << "only that the lists show \"?\" for some letters";
+    EXPECT_THAT(Counts(run), ElementsAre(2, 13, 5, 8));
+    EXPECT_THAT(Contents(Saved("Temiz.MVZ")),
+                ElementsAre("YOL " + std::string(40, 'C') + " 0,0 40,0", "PKN " + house + " 1,1",
+                            "PKN " + place + " 2,2", "PKN " + d1 + " 3,3", "PKN ΩΩΩΩΩΩ 4,4",
+                            "YOL " + std::string(30, 'C') + " 0,0 40,0", "PKN " + d2 + " 3,3",
+                            "PKN ΩΩΩΩΩΩΩ 4,4"));
+}
+
 TEST(Duplicates, AreFoundAmongManyOfOneName)
 {
     DrawingFile first;
