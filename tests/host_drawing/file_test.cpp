@@ -1,3 +1,4 @@
+#include "host/drawing/warnings.h"
 #include "objects.h"
 #include "platform/paths.h"
 #include "samples/drawing_file.h"
@@ -9,6 +10,7 @@
 #include <gdal_priv.h>
 #include <gdal_utils.h>
 #include <gmock/gmock.h>
+#include <ogr_spatialref.h>
 #include <ogrsf_frmts.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
@@ -30,6 +32,7 @@ using platform::WriteFile;
 using samples::DrawingFile;
 using samples::Rectangle;
 using testing::AllOf;
+using testing::AnyOf;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -414,8 +417,8 @@ TEST(DrawingFile, AKillDuringSavingLeavesTheOldFileWhole)
 // What changes a folder: a name made, renamed, linked or removed.
 bool ChangesAFolder(long call)
 {
-    static const long kCalls[] = {SYS_mkdir,  SYS_mkdirat, SYS_rename, SYS_renameat, SYS_renameat2,
-                                  SYS_link,   SYS_linkat,  SYS_unlink, SYS_unlinkat, SYS_rmdir};
+    static const long kCalls[] = {SYS_mkdir, SYS_mkdirat, SYS_rename, SYS_renameat, SYS_renameat2,
+                                  SYS_link,  SYS_linkat,  SYS_unlink, SYS_unlinkat, SYS_rmdir};
     return std::ranges::find(kCalls, call) != std::end(kCalls);
 }
 
@@ -561,6 +564,112 @@ TEST(DrawingFile, SavingRespectsWhatElseHappenedToTheFile)
 
     Sql(path, "CREATE TABLE notlar (metin)");
     EXPECT_THAT([&] { drawing.Save(); }, ThrowsMessage<Error>(HasSubstr("başka bir program")));
+}
+
+// Each cell of the table of systems that a row of the file names, the number, the number that its geometries name,
+// and what GDAL's own reader makes of it.
+std::vector<std::string> SystemRecord(const std::string& path)
+{
+    std::vector<std::string> record = Sql(path, R"(
+        SELECT c.srs_id || '|' || g.srs_id || '|' || s.srs_name || '|' || s.organization || '|' ||
+               s.organization_coordsys_id || '|' || s.definition
+        FROM gpkg_contents c JOIN gpkg_geometry_columns g USING (table_name)
+             LEFT JOIN gpkg_spatial_ref_sys s ON s.srs_id = g.srs_id
+        WHERE c.table_name = 'objects')");
+    // The number in a geometry's header, after "GP", the version and the flags, in the order that the flags give.
+    for (const std::string& header : Sql(path, "SELECT DISTINCT hex(substr(geom, 1, 8)) FROM objects"))
+        record.push_back(header.substr(6, 2) == "01" || header.substr(6, 2) == "03" ? header.substr(8) : header);
+    return record;
+}
+
+std::string Wkt(int epsg)
+{
+    OGRSpatialReference system;
+    system.importFromEPSG(epsg);
+    char* wkt = nullptr;
+    system.exportToWkt(&wkt);
+    const std::string text = wkt;
+    CPLFree(wkt);
+    return text;
+}
+
+TEST(DrawingFile, ANewFileHasTheSystemOfItsDrawingOrTheUndefinedOneInMetres)
+{
+    const std::string source = WriteParcels();
+    Drawing drawing = Drawing::Create(InSandbox("yeni.mvz"));
+    drawing.Add(PointAt(0, 0));
+    drawing.Save();
+    EXPECT_THAT(SystemRecord(InSandbox("yeni.mvz")),
+                ElementsAre("-1|-1|Undefined Cartesian SRS|NONE|-1|undefined", "FFFFFFFF"));
+    EXPECT_FALSE(Drawing::Open(InSandbox("yeni.mvz")).System());
+
+    const std::optional<CoordinateSystem> system = Drawing::SystemOf(source);
+    ASSERT_TRUE(system && system->readable);
+    EXPECT_EQ(std::tuple(system->id, system->organization, system->organizationCode),
+              std::tuple(5255, "EPSG", 5255));
+    Drawing copy = Drawing::Create(InSandbox("kopya.mvz"));
+    copy.SetSystem(system);
+    copy.Add(PointAt(0, 0));
+    copy.Save();
+    const std::string definition =
+        Sql(source, "SELECT definition FROM gpkg_spatial_ref_sys WHERE srs_id = 5255")[0];
+    EXPECT_THAT(SystemRecord(InSandbox("kopya.mvz")),
+                ElementsAre("5255|5255|" + system->rowName + "|EPSG|5255|" + definition, "87140000"));
+    EXPECT_TRUE(SameSystem(Drawing::Open(InSandbox("kopya.mvz")).System(), system));
+    EXPECT_THAT([&] { copy.SetSystem(std::nullopt); }, ThrowsMessage<Error>(HasSubstr("dosyasınınkidir")));
+
+    // Under a name that GDAL's own tools take for a GeoPackage's.
+    for (const std::string& file : {InSandbox("yeni.mvz"), InSandbox("kopya.mvz")}) {
+        const std::string path = file + ".gpkg";
+        fs::create_symlink(file, path);
+        const std::string command = "ogrinfo -ro -so '" + path + "' objects 2>&1";
+        std::FILE* const pipe = popen(command.c_str(), "r");
+        std::string said(4096, '\0');
+        said.resize(std::fread(said.data(), 1, said.size(), pipe));
+        EXPECT_EQ(pclose(pipe), 0) << said;
+        EXPECT_THAT(said, Not(AnyOf(HasSubstr("ERROR"), HasSubstr("Warning")))) << path;
+        EXPECT_EQ(said.find("TUREF / TM33") != std::string::npos, file == InSandbox("kopya.mvz")) << said;
+    }
+}
+
+TEST(DrawingFile, ASystemThatCannotBeReadIsWarnedOfAsOneInDegreesIs)
+{
+    const auto system = [](int id, const std::string& definition) {
+        return [=](const std::string& path) {
+            Sql(path, fmt::format("INSERT OR REPLACE INTO gpkg_spatial_ref_sys VALUES ('Yerel', {0}, 'NONE', {0}, "
+                                  "'{1}', '')",
+                                  id, definition));
+            Sql(path, fmt::format("UPDATE gpkg_geometry_columns SET srs_id = {0}; UPDATE gpkg_contents SET srs_id "
+                                  "= {0} WHERE table_name = 'objects'",
+                                  id));
+        };
+    };
+    const auto named = [](int id) {
+        return [=](const std::string& path) {
+            Sql(path, fmt::format("UPDATE gpkg_geometry_columns SET srs_id = {0}; UPDATE gpkg_contents SET srs_id "
+                                  "= {0} WHERE table_name = 'objects'",
+                                  id));
+        };
+    };
+    const std::pair<std::function<void(const std::string&)>, const char*> cases[] = {
+        {[](auto&) {}, nullptr},
+        {named(0), nullptr},
+        {named(-1), nullptr},
+        {system(100001, Wkt(5254)), nullptr},
+        {named(9999), "(tanımı okunamayan 9999 numaralı sistem) okunamıyor"},
+        {system(100002, "bozuk"), "(tanımı okunamayan 100002 numaralı sistem) okunamıyor"},
+        {named(4326), "coğrafi (WGS 84)"},
+    };
+    for (int number = 0; const auto& [make, warned] : cases) {
+        const std::string path = WriteParcels(1, fmt::format("{}.mvz", number++));
+        make(path);
+        const std::vector<std::string> warnings = WarningsAbout(Drawing::Open(path));
+        if (warned)
+            EXPECT_THAT(warnings, ElementsAre(AllOf(StartsWith(path + ": çizimin koordinat sistemi"),
+                                                    HasSubstr(warned), HasSubstr("metre cinsinden"))));
+        else
+            EXPECT_THAT(warnings, testing::IsEmpty()) << path;
+    }
 }
 
 TEST(DrawingFile, ANewDrawingKeepsTheOldFileAsABackup)

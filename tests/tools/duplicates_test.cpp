@@ -6,6 +6,7 @@
 #include "platform/qt_text.h"
 
 #include <QProcess>
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -95,7 +96,8 @@ TEST(Duplicates, AreLeftOutOfTheSavedDrawing)
     EXPECT_EQ(clean.Layers().Find("ESKI"), kNoLayer);
 }
 
-// Names that a record of 30 bytes in code page 1254 cannot hold whole, and pairs of them that it cannot tell apart.
+// Names that a record of 30 bytes in code page 1254 cannot hold whole, and pairs of them that it cannot tell
+// apart.
 TEST(Duplicates, KeepTheirWholeNamesAndAreToldApartByThem)
 {
     const std::string house = "B" + std::string(28, 'B') + "🏠";
@@ -103,11 +105,19 @@ TEST(Duplicates, KeepTheirWholeNamesAndAreToldApartByThem)
     const std::string d1 = std::string(31, 'D') + "1";
     const std::string d2 = std::string(31, 'D') + "2";
     const Path road{{At(0, 0), At(40, 0)}};
-    Write("in/1.MVZ", {{{"YOL", road, std::string(40, 'C')}, Point(house, 1, 1), Point(place, 2, 2),
-                        Point(d1, 3, 3), Point("ΩΩΩΩΩΩ", 4, 4)}});
-    Write("in/2.MVZ", {{{"YOL", road, std::string(40, 'C')}, {"YOL", road, std::string(30, 'C')},
-                        Point(house, 1, 1), Point(place, 2, 2), Point(d1, 3, 3), Point(d2, 3, 3),
-                        Point("ΩΩΩΩΩΩ", 4, 4), Point("ΩΩΩΩΩΩΩ", 4, 4)}});
+    Write("in/1.MVZ", {{{"YOL", road, std::string(40, 'C')},
+                        Point(house, 1, 1),
+                        Point(place, 2, 2),
+                        Point(d1, 3, 3),
+                        Point("ΩΩΩΩΩΩ", 4, 4)}});
+    Write("in/2.MVZ", {{{"YOL", road, std::string(40, 'C')},
+                        {"YOL", road, std::string(30, 'C')},
+                        Point(house, 1, 1),
+                        Point(place, 2, 2),
+                        Point(d1, 3, 3),
+                        Point(d2, 3, 3),
+                        Point("ΩΩΩΩΩΩ", 4, 4),
+                        Point("ΩΩΩΩΩΩΩ", 4, 4)}});
 
     const HostRun run = Play("", Removal("Temiz.MVZ") + "dump list");
     EXPECT_THAT(run.Of("message"), Each(StartsWith("1\t"))) << "only that the lists show \"?\" for some letters";
@@ -115,8 +125,49 @@ TEST(Duplicates, KeepTheirWholeNamesAndAreToldApartByThem)
     EXPECT_THAT(Contents(Saved("Temiz.MVZ")),
                 ElementsAre("YOL " + std::string(40, 'C') + " 0,0 40,0", "PKN " + house + " 1,1",
                             "PKN " + place + " 2,2", "PKN " + d1 + " 3,3", "PKN ΩΩΩΩΩΩ 4,4",
-                            "YOL " + std::string(30, 'C') + " 0,0 40,0", "PKN " + d2 + " 3,3",
-                            "PKN ΩΩΩΩΩΩΩ 4,4"));
+                            "YOL " + std::string(30, 'C') + " 0,0 40,0", "PKN " + d2 + " 3,3", "PKN ΩΩΩΩΩΩΩ 4,4"));
+}
+
+std::vector<std::string> Sql(std::string_view name, const std::string& sql)
+{
+    SQLite::Database file(InSandbox(name), SQLite::OPEN_READWRITE);
+    std::vector<std::string> cells;
+    for (SQLite::Statement statement(file, sql); statement.executeStep();)
+        cells.push_back(statement.getColumn(0).getString());
+    return cells;
+}
+
+// The number of the system that each of the file's tables of its objects names, and the definition of that number.
+std::vector<std::string> SystemOf(std::string_view name)
+{
+    return Sql(name, R"(SELECT 'contents ' || srs_id FROM gpkg_contents WHERE table_name = 'objects' UNION ALL
+                        SELECT 'columns ' || g.srs_id || ' ' || s.definition FROM gpkg_geometry_columns g
+                        JOIN gpkg_spatial_ref_sys s USING (srs_id) WHERE table_name = 'objects')");
+}
+
+TEST(Duplicates, GiveTheNewDrawingTheCoordinateSystemOfTheirSources)
+{
+    Write("in/1.MVZ", {{Point("1", 0, 0)}});
+    Write("in/2.MVZ", {{Point("2", 0, 0)}});
+    EXPECT_THAT(Remove("Temiz.MVZ"), ElementsAre(2, 2, 0, 2));
+    EXPECT_EQ(SystemOf("Temiz.MVZ"), SystemOf("in/1.MVZ"));
+    EXPECT_THAT(SystemOf("Temiz.MVZ"),
+                ElementsAre("contents 5255", StartsWith("columns 5255 PROJCS[\"TUREF / TM33\"")));
+
+    // In degrees, and then undefined, as a file that another program made may be.
+    Write("in/3.MVZ", {{Point("3", 0, 0)}});
+    Write("in/4.MVZ", {{Point("4", 0, 0)}});
+    Sql("in/3.MVZ", "UPDATE gpkg_geometry_columns SET srs_id = 4326; UPDATE gpkg_contents SET srs_id = 4326");
+    Sql("in/4.MVZ", "UPDATE gpkg_geometry_columns SET srs_id = 0; UPDATE gpkg_contents SET srs_id = 0");
+    const HostRun run = Play("", Removal("Temiz.MVZ") + "dump list");
+    EXPECT_THAT(run.Of("message"),
+                ElementsAre(AllOf(StartsWith("1\t" + InSandbox("in/3.MVZ")), HasSubstr("derece cinsinden")),
+                            "1\t" + InSandbox("in/1.MVZ") + " (TUREF / TM33 (EPSG:5255)) ile " +
+                                InSandbox("in/3.MVZ") +
+                                " (WGS 84 (EPSG:4326)) farklı koordinat sistemlerinde. Yeni çizimin koordinat "
+                                "sistemi tanımsız (metre cinsinden) olarak kaydedilecek."));
+    EXPECT_THAT(Counts(run), ElementsAre(4, 4, 0, 4));
+    EXPECT_THAT(SystemOf("Temiz.MVZ"), ElementsAre("contents -1", "columns -1 undefined"));
 }
 
 TEST(Duplicates, AreFoundAmongManyOfOneName)

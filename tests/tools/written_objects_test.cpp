@@ -57,15 +57,17 @@ TEST_F(WrittenObjects, AreNotComparedWithTheirNeighboursAlongALineOfAnyBearing)
     for (std::size_t handle = 0; handle < objects.size(); ++handle)
         if (handle / 2 % 2 == 0)
             index.AddIndexEntry(static_cast<Handle>(handle), objects[handle].rec, WholeName(objects[handle].rec),
-                                    objects[handle].geometry);
+                                objects[handle].geometry);
     for (std::size_t handle = 0; handle < objects.size(); ++handle) {
         const ReadObject& object = objects[handle];
         if (handle / 2 % 2 == 0) {
-            EXPECT_EQ(index.FindWrittenObject(object.rec, WholeName(object.rec), object.geometry), static_cast<Handle>(handle));
+            EXPECT_EQ(index.FindWrittenObject(object.rec, WholeName(object.rec), object.geometry),
+                      static_cast<Handle>(handle));
             continue;
         }
         FailNextCall("ReadObject");
-        EXPECT_EQ(index.FindWrittenObject(object.rec, WholeName(object.rec), object.geometry), kNoHandle) << handle;
+        EXPECT_EQ(index.FindWrittenObject(object.rec, WholeName(object.rec), object.geometry), kNoHandle)
+            << handle;
         FailNextCall({});
     }
 }
@@ -201,7 +203,8 @@ TEST_F(WrittenObjects, MeetWheneverTheGeometryLibraryCallsThemTheSame)
         if (!isSame)
             continue;
         ++same;
-        EXPECT_EQ(index.FindWrittenObject(second.rec, WholeName(second.rec), second.geometry), first) << drawing.objects[first].name;
+        EXPECT_EQ(index.FindWrittenObject(second.rec, WholeName(second.rec), second.geometry), first)
+            << drawing.objects[first].name;
     }
     // Some coordinates moved by the tolerance read as a little more.
     EXPECT_GT(same, 400);

@@ -14,11 +14,13 @@ namespace {
 std::optional<std::string> OfCoordinates(const Drawing& drawing)
 {
     const std::optional<CoordinateSystem>& system = drawing.System();
-    if (!system || (!system->geographic && system->metres))
+    if (!system || (system->readable && !system->geographic && system->metres))
         return std::nullopt;
-    const std::string what = system->geographic
-                                 ? fmt::format("coğrafi ({}): koordinatları derece cinsinden", system->name)
-                                 : fmt::format("({}) metre cinsinden değil", system->name);
+    const std::string what =
+        !system->readable
+            ? fmt::format("({}) okunamıyor: koordinatlarının metre cinsinden olduğu bilinmiyor", Described(system))
+        : system->geographic ? fmt::format("coğrafi ({}): koordinatları derece cinsinden", system->name)
+                             : fmt::format("({}) metre cinsinden değil", system->name);
     return fmt::format("{}: çizimin koordinat sistemi {}. Kontroller metre cinsinden projeksiyon koordinatları "
                        "ister; bu çizimde sonuçları yanlış olur.",
                        drawing.Path(), what);

@@ -300,6 +300,11 @@ private:
         });
     }
 
+    Status TakeSystemOf(WideView drawingFile) noexcept override
+    {
+        return Guard([&] { host_.TakeSystemOf(ToUtf8(drawingFile)); });
+    }
+
     TObjectRec Draft(Object object)
     {
         object.extent = drawing_.ExtentOf(object);

@@ -63,6 +63,7 @@ bool TMvRemoveDuplObj::CopyFiles(const std::string& newFile, ObjectTypes types)
             continue;
         progress.Step(number, strings::kScanningFile(path.native(), number, fileCount));
         SourceFile source(path, types);
+        Check(Cast<IMorvat3>(MorvatApi())->TakeSystemOf(ToWide(path.native())));
         CopyObjects(source, !scanned, number, progress);
         scanned = true;
     }
@@ -93,8 +94,7 @@ void TMvRemoveDuplObj::WriteTargetObject(SourceFile& source, TObjectRec rec, std
                                          const Pline& geometry)
 {
     rec.Layer = source.TargetLayer(rec.Layer);
-    writtenIndex_.AddIndexEntry(Ask(MorvatApi(), &IMorvat::WriteObject, rec, geometry.Get()), rec, name,
-                                geometry);
+    writtenIndex_.AddIndexEntry(Ask(MorvatApi(), &IMorvat::WriteObject, rec, geometry.Get()), rec, name, geometry);
 }
 
 void TMvRemoveDuplObj::ShowReport() const
