@@ -660,6 +660,16 @@ TEST(DrawingFile, ASystemThatCannotBeReadIsWarnedOfAsOneInDegreesIs)
         {system(100002, "bozuk"), "(tanımı okunamayan 100002 numaralı sistem) okunamıyor"},
         {named(4326), "coğrafi (WGS 84)"},
     };
+    // Names are warned of too, and each warning names the file.
+    {
+        Drawing drawing = Drawing::Create(InSandbox("adlar.mvz"));
+        drawing.Add(PointAt(0, 0, 0, "ΩΩΩΩΩΩΩ"));
+        drawing.Add(PointAt(0, 0, 0, "Ş"));
+        drawing.Save();
+        EXPECT_THAT(WarningsAbout(Drawing::Open(InSandbox("adlar.mvz"))),
+                    ElementsAre(AllOf(StartsWith(InSandbox("adlar.mvz") + ": 1 objenin adında"),
+                                      HasSubstr("ilki \"ΩΩΩΩΩΩΩ\""), HasSubstr("ilk 30 karakterini"))));
+    }
     for (int number = 0; const auto& [make, warned] : cases) {
         const std::string path = WriteParcels(1, fmt::format("{}.mvz", number++));
         make(path);

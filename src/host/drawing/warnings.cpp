@@ -38,8 +38,8 @@ std::optional<std::string> OfNames(const Drawing& drawing)
     if (count == 0)
         return std::nullopt;
     return fmt::format("{}: {} objenin adında Türkçe kod sayfasının (1254) tutmadığı harfler var; ilki \"{}\". "
-                       "Kontroller bu adları birbirinden ayırır, ancak listelerde bu harflerin yerinde \"?\" "
-                       "görünür.",
+                       "Listelerde bu harflerin yerinde \"?\" görünür. Kontroller adların ilk 30 karakterini "
+                       "karşılaştırır ve bu harflerin her biri onların 4 ile 9'unu tutar.",
                        drawing.Path(), count, first->name);
 }
 
