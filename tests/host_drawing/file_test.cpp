@@ -634,16 +634,6 @@ TEST(DrawingFile, ANewFileHasTheSystemOfItsDrawingOrTheUndefinedOneInMetres)
 
 TEST(DrawingFile, ASystemThatCannotBeReadIsWarnedOfAsOneInDegreesIs)
 {
-    const auto system = [](int id, const std::string& definition) {
-        return [=](const std::string& path) {
-            Sql(path, fmt::format("INSERT OR REPLACE INTO gpkg_spatial_ref_sys VALUES ('Yerel', {0}, 'NONE', {0}, "
-                                  "'{1}', '')",
-                                  id, definition));
-            Sql(path, fmt::format("UPDATE gpkg_geometry_columns SET srs_id = {0}; UPDATE gpkg_contents SET srs_id "
-                                  "= {0} WHERE table_name = 'objects'",
-                                  id));
-        };
-    };
     const auto named = [](int id) {
         return [=](const std::string& path) {
             Sql(path, fmt::format("UPDATE gpkg_geometry_columns SET srs_id = {0}; UPDATE gpkg_contents SET srs_id "
@@ -651,13 +641,21 @@ TEST(DrawingFile, ASystemThatCannotBeReadIsWarnedOfAsOneInDegreesIs)
                                   id));
         };
     };
+    // A system of the file's own, with no organization's code.
+    const auto system = [&](int id, const std::string& definition) {
+        return [=](const std::string& path) {
+            Sql(path, fmt::format("INSERT INTO gpkg_spatial_ref_sys VALUES ('Yerel', {}, 'NONE', {}, '{}', '')",
+                                  id, id, definition));
+            named(id)(path);
+        };
+    };
     const std::pair<std::function<void(const std::string&)>, const char*> cases[] = {
         {[](auto&) {}, nullptr},
         {named(0), nullptr},
         {named(-1), nullptr},
         {system(100001, Wkt(5254)), nullptr},
-        {named(9999), "(tanımı okunamayan 9999 numaralı sistem) okunamıyor"},
-        {system(100002, "bozuk"), "(tanımı okunamayan 100002 numaralı sistem) okunamıyor"},
+        {named(9999), "(9999 numaralı) dosyada tanımlı değil ya da tanımı okunamıyor"},
+        {system(100002, "bozuk"), "(100002 numaralı) dosyada tanımlı değil ya da tanımı okunamıyor"},
         {named(4326), "coğrafi (WGS 84)"},
     };
     // Names are warned of too, and each warning names the file.

@@ -16,14 +16,17 @@ std::optional<std::string> OfCoordinates(const Drawing& drawing)
     const std::optional<CoordinateSystem>& system = drawing.System();
     if (!system || (system->readable && !system->geographic && system->metres))
         return std::nullopt;
-    const std::string what =
-        !system->readable
-            ? fmt::format("({}) okunamıyor: koordinatlarının metre cinsinden olduğu bilinmiyor", Described(system))
-        : system->geographic ? fmt::format("coğrafi ({}): koordinatları derece cinsinden", system->name)
-                             : fmt::format("({}) metre cinsinden değil", system->name);
-    return fmt::format("{}: çizimin koordinat sistemi {}. Kontroller metre cinsinden projeksiyon koordinatları "
-                       "ister; bu çizimde sonuçları yanlış olur.",
-                       drawing.Path(), what);
+    constexpr char kNeed[] = "Kontroller metre cinsinden projeksiyon koordinatları ister";
+    if (!system->readable)
+        return fmt::format(
+            "{}: çizimin koordinat sistemi ({} numaralı) dosyada tanımlı değil ya da tanımı "
+            "okunamıyor. {}; koordinatlar metre cinsinden değilse bu çizimde sonuçları yanlış olur.",
+            drawing.Path(), system->id, kNeed);
+    const std::string what = system->geographic
+                                 ? fmt::format("coğrafi ({}): koordinatları derece cinsinden", system->name)
+                                 : fmt::format("({}) metre cinsinden değil", system->name);
+    return fmt::format("{}: çizimin koordinat sistemi {}. {}; bu çizimde sonuçları yanlış olur.", drawing.Path(),
+                       what, kNeed);
 }
 
 std::optional<std::string> OfNames(const Drawing& drawing)
