@@ -2,6 +2,7 @@
 #include "objects.h"
 #include "platform/paths.h"
 #include "samples/drawing_file.h"
+#include "tests/support/cut_short.h"
 #include "tests/support/host_run.h"
 #include "tests/support/sandbox.h"
 
@@ -12,10 +13,7 @@
 #include <gmock/gmock.h>
 #include <ogr_spatialref.h>
 #include <ogrsf_frmts.h>
-#include <sys/ptrace.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
-#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -412,49 +410,6 @@ TEST(DrawingFile, AKillDuringSavingLeavesTheOldFileWhole)
     drawing.Save();
     EXPECT_EQ(Drawing::Open(path).Count(), 5000);
     EXPECT_THAT(FilesBeside(path), ElementsAre("a.mvz")) << "the killed save's draft is gone";
-}
-
-// What changes a folder: a name made, renamed, linked or removed.
-bool ChangesAFolder(long call)
-{
-    static const long kCalls[] = {SYS_mkdir, SYS_mkdirat, SYS_rename, SYS_renameat, SYS_renameat2,
-                                  SYS_link,  SYS_linkat,  SYS_unlink, SYS_unlinkat, SYS_rmdir};
-    return std::ranges::find(kCalls, call) != std::end(kCalls);
-}
-
-// Runs `body` in a child process, and kills it as soon as the `step`th change of a folder has succeeded. False
-// when the body ended before that.
-bool CutShortAfter(int step, const std::function<void()>& body)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
-        raise(SIGSTOP);
-        body();
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-    int signal = 0;
-    for (bool entering = true;;) {
-        ptrace(PTRACE_SYSCALL, child, nullptr, signal);
-        waitpid(child, &status, 0);
-        if (WIFEXITED(status) || WIFSIGNALED(status))
-            return false;
-        signal = WSTOPSIG(status) == (SIGTRAP | 0x80) ? 0 : WSTOPSIG(status);
-        if (signal != 0)
-            continue;
-        user_regs_struct registers{};
-        ptrace(PTRACE_GETREGS, child, nullptr, &registers);
-        const auto call = static_cast<long>(registers.orig_rax);
-        if (!entering && ChangesAFolder(call) && static_cast<long>(registers.rax) >= 0 && --step == 0) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            return true;
-        }
-        entering = !entering;
-    }
 }
 
 TEST(DrawingFile, ASaveWithABackupCutShortAnywhereLeavesTheOldFileOrTheNew)

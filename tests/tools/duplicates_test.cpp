@@ -8,6 +8,9 @@
 #include <QProcess>
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "tests/support/cut_short.h"
+
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -329,6 +332,47 @@ TEST(Duplicates, ThatFillTheDiskLeaveTheTargetAsItWasAndReportNothing)
         const SmallDisk disk(400'000);
         ExpectOnlyError(Removal("Temiz.MVZ"), "Temiz.MVZ");
     });
+}
+
+// Stopped by force after each step in turn that changes the target's folder, the save's own among them.
+TEST(Duplicates, ThatAreCutShortAnywhereLeaveTheOldDrawingOrTheNewOne)
+{
+    Write("in/1.MVZ", {{Point("1", 0, 0), Point("2", 0, 0)}});
+    Write("out/Temiz.MVZ", {{Point("earlier", 0, 0)}});
+    const std::string old = platform::ReadFile(InSandbox("out/Temiz.MVZ"));
+    const std::string script = InSandbox("removal.txt");
+    platform::WriteFile(script, Removal("out/Temiz.MVZ") + "dump list\n");
+    const std::string host = InInstallation("mvhost");
+    const std::string folder = InSandbox("out/");
+    const auto inFolder = [&](const Lines& paths) {
+        return std::ranges::any_of(paths, [&](const std::string& path) { return path.starts_with(folder); });
+    };
+
+    int step = 1;
+    for (bool cut = true; cut; ++step) {
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        platform::WriteFile(InSandbox("out/Temiz.MVZ"), old);
+        cut = CutShortAfter(
+            step,
+            [&] {
+                const int quiet = open("/dev/null", O_WRONLY);
+                dup2(quiet, STDOUT_FILENO);
+                if (chdir(InSandbox().c_str()) == 0)
+                    execl(host.c_str(), "mvhost", "--script", script.c_str(), nullptr);
+            },
+            inFolder);
+
+        const host::Drawing after = Saved("out/Temiz.MVZ");
+        if (after.Count() == 2)
+            EXPECT_THAT(Contents(Saved("out/Temiz.BAK")), ElementsAre("PKN earlier 0,0")) << step;
+        else
+            EXPECT_TRUE(platform::ReadFile(InSandbox("out/Temiz.MVZ")) == old) << step;
+        EXPECT_TRUE(cut || after.Count() == 2) << step;
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_THAT(entry.path().filename().native(), Not(StartsWith(".mvhost-"))) << step;
+    }
+    EXPECT_GT(step, 5) << "the save has a step of its own for each name that it changes";
 }
 
 // The processor time that a process has used, in clock ticks: fields 14 and 15 of its status, counting from 1.
