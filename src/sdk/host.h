@@ -157,4 +157,18 @@ struct IMorvat2 : IUnknown {
     virtual Status GetUserBreak(Ref<IMorvatUserBreak>& userBreak) noexcept = 0;
 };
 
+// Cast from IMorvat: what a record has no room for, and the system of a drawing that is made of others. A record
+// holds the first 30 bytes of its object's name, in code page 1254; the host keeps the whole name.
+struct IMorvat3 : IUnknown {
+    static constexpr Guid kId{"6B0C2F51-7E1A-4D38-9C55-0A41D7E3B223"};
+
+    // Of the object that the record stands for, also one of a scanned file or one not yet added.
+    virtual Status GetObjectName(const TObjectRec& rec, WideString& name) noexcept = 0;
+    // Makes `rec` a record of the same object under that name, to be added or written.
+    virtual Status SetObjectName(TObjectRec& rec, WideView name) noexcept = 0;
+    // The current drawing, which has no file yet, is to have the coordinate system of that drawing file; of
+    // several, theirs when they agree, and else none, which the host tells the user once.
+    virtual Status TakeSystemOf(WideView drawingFile) noexcept = 0;
+};
+
 } // namespace mv

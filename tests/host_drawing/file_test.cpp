@@ -1,6 +1,8 @@
+#include "host/drawing/warnings.h"
 #include "objects.h"
 #include "platform/paths.h"
 #include "samples/drawing_file.h"
+#include "tests/support/cut_short.h"
 #include "tests/support/host_run.h"
 #include "tests/support/sandbox.h"
 
@@ -9,6 +11,7 @@
 #include <gdal_priv.h>
 #include <gdal_utils.h>
 #include <gmock/gmock.h>
+#include <ogr_spatialref.h>
 #include <ogrsf_frmts.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -27,8 +30,12 @@ using platform::WriteFile;
 using samples::DrawingFile;
 using samples::Rectangle;
 using testing::AllOf;
+using testing::AnyOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 using testing::UnorderedElementsAre;
 
@@ -325,6 +332,8 @@ TEST(DrawingFile, ABadFileIsRefusedByName)
         {with({{{"A", Rectangle(kEast, kNorth, INFINITY, 1)}}}), "sonlu"},
         {with({{{"A", samples::Position{kEast, kNorth, NAN}}}}), "sonlu"},
         {with({{{"A", samples::Path{{{kEast, kNorth}, {kEast, NAN}}}}}}), "sonlu"},
+        {with({{{"A", samples::Position{kEast, 1e300}}}}), "kullanılamayacak kadar büyük"},
+        {with({{{"A", samples::Path{{{kEast, kNorth}, {-1e300, kNorth}}}}}}), "kullanılamayacak kadar büyük"},
         {[&](auto& path) { WriteFile(path, good), WriteFile(path + "-wal", "x"); }, "başka bir program"},
     };
     for (int number = 0; const auto& [make, cause] : cases) {
@@ -403,6 +412,37 @@ TEST(DrawingFile, AKillDuringSavingLeavesTheOldFileWhole)
     EXPECT_THAT(FilesBeside(path), ElementsAre("a.mvz")) << "the killed save's draft is gone";
 }
 
+TEST(DrawingFile, ASaveWithABackupCutShortAnywhereLeavesTheOldFileOrTheNew)
+{
+    const std::string path = WriteParcels(3);
+    const std::string old = ReadFile(path);
+    const std::string backup = InSandbox("proje/a.BAK");
+    int step = 1;
+    for (bool cut = true; cut; ++step) {
+        // A cut after the link leaves two names of one file.
+        for (const std::string& name : {path, backup, backup + "1"})
+            fs::remove(name);
+        WriteFile(path, old);
+        WriteFile(backup, "an earlier backup");
+        Drawing drawing = Drawing::Create(path);
+        drawing.Add(PointAt(0, 0));
+        cut = CutShortAfter(step, [&] { drawing.Save(); });
+
+        // The next opening finds a drawing under the name, and removes only what is of no use.
+        const Drawing after = Drawing::Open(path);
+        ASSERT_TRUE(after.Count() == 3 || after.Count() == 1) << step;
+        if (after.Count() == 1) {
+            EXPECT_TRUE(ReadFile(backup) == old) << step;
+            EXPECT_EQ(ReadFile(backup + "1"), "an earlier backup") << step;
+        } else {
+            EXPECT_TRUE(ReadFile(path) == old) << step;
+        }
+        EXPECT_THAT(FilesBeside(path), Each(Not(StartsWith(".mvhost-")))) << step;
+        EXPECT_TRUE(cut || after.Count() == 1) << step;
+    }
+    EXPECT_GT(step, 5) << "the save has a step of its own for each name that it changes";
+}
+
 std::string ThisMachine()
 {
     char name[256]{};
@@ -479,6 +519,120 @@ TEST(DrawingFile, SavingRespectsWhatElseHappenedToTheFile)
 
     Sql(path, "CREATE TABLE notlar (metin)");
     EXPECT_THAT([&] { drawing.Save(); }, ThrowsMessage<Error>(HasSubstr("başka bir program")));
+}
+
+// Each cell of the table of systems that a row of the file names, the number, the number that its geometries name,
+// and what GDAL's own reader makes of it.
+std::vector<std::string> SystemRecord(const std::string& path)
+{
+    std::vector<std::string> record = Sql(path, R"(
+        SELECT c.srs_id || '|' || g.srs_id || '|' || s.srs_name || '|' || s.organization || '|' ||
+               s.organization_coordsys_id || '|' || s.definition
+        FROM gpkg_contents c JOIN gpkg_geometry_columns g USING (table_name)
+             LEFT JOIN gpkg_spatial_ref_sys s ON s.srs_id = g.srs_id
+        WHERE c.table_name = 'objects')");
+    // The number in a geometry's header, after "GP", the version and the flags, in the order that the flags give.
+    for (const std::string& header : Sql(path, "SELECT DISTINCT hex(substr(geom, 1, 8)) FROM objects"))
+        record.push_back(header.substr(6, 2) == "01" || header.substr(6, 2) == "03" ? header.substr(8) : header);
+    return record;
+}
+
+std::string Wkt(int epsg)
+{
+    OGRSpatialReference system;
+    system.importFromEPSG(epsg);
+    char* wkt = nullptr;
+    system.exportToWkt(&wkt);
+    const std::string text = wkt;
+    CPLFree(wkt);
+    return text;
+}
+
+TEST(DrawingFile, ANewFileHasTheSystemOfItsDrawingOrTheUndefinedOneInMetres)
+{
+    const std::string source = WriteParcels();
+    Drawing drawing = Drawing::Create(InSandbox("yeni.mvz"));
+    drawing.Add(PointAt(0, 0));
+    drawing.Save();
+    EXPECT_THAT(SystemRecord(InSandbox("yeni.mvz")),
+                ElementsAre("-1|-1|Undefined Cartesian SRS|NONE|-1|undefined", "FFFFFFFF"));
+    EXPECT_FALSE(Drawing::Open(InSandbox("yeni.mvz")).System());
+
+    const std::optional<CoordinateSystem> system = Drawing::SystemOf(source);
+    ASSERT_TRUE(system && system->readable);
+    EXPECT_EQ(std::tuple(system->id, system->organization, system->organizationCode),
+              std::tuple(5255, "EPSG", 5255));
+    Drawing copy = Drawing::Create(InSandbox("kopya.mvz"));
+    copy.SetSystem(system);
+    copy.Add(PointAt(0, 0));
+    copy.Save();
+    const std::string definition =
+        Sql(source, "SELECT definition FROM gpkg_spatial_ref_sys WHERE srs_id = 5255")[0];
+    EXPECT_THAT(SystemRecord(InSandbox("kopya.mvz")),
+                ElementsAre("5255|5255|" + system->rowName + "|EPSG|5255|" + definition, "87140000"));
+    EXPECT_TRUE(SameSystem(Drawing::Open(InSandbox("kopya.mvz")).System(), system));
+    EXPECT_THAT([&] { copy.SetSystem(std::nullopt); }, ThrowsMessage<Error>(HasSubstr("dosyasınınkidir")));
+
+    // Under a name that GDAL's own tools take for a GeoPackage's.
+    for (const std::string& file : {InSandbox("yeni.mvz"), InSandbox("kopya.mvz")}) {
+        const std::string path = file + ".gpkg";
+        fs::create_symlink(file, path);
+        const std::string command = "ogrinfo -ro -so '" + path + "' objects 2>&1";
+        std::FILE* const pipe = popen(command.c_str(), "r");
+        std::string said(4096, '\0');
+        said.resize(std::fread(said.data(), 1, said.size(), pipe));
+        EXPECT_EQ(pclose(pipe), 0) << said;
+        EXPECT_THAT(said, Not(AnyOf(HasSubstr("ERROR"), HasSubstr("Warning")))) << path;
+        EXPECT_EQ(said.find("TUREF / TM33") != std::string::npos, file == InSandbox("kopya.mvz")) << said;
+    }
+}
+
+TEST(DrawingFile, ASystemThatCannotBeReadIsWarnedOfAsOneInDegreesIs)
+{
+    const auto named = [](int id) {
+        return [=](const std::string& path) {
+            Sql(path, fmt::format("UPDATE gpkg_geometry_columns SET srs_id = {0}; UPDATE gpkg_contents SET srs_id "
+                                  "= {0} WHERE table_name = 'objects'",
+                                  id));
+        };
+    };
+    // A system of the file's own, with no organization's code.
+    const auto system = [&](int id, const std::string& definition) {
+        return [=](const std::string& path) {
+            Sql(path, fmt::format("INSERT INTO gpkg_spatial_ref_sys VALUES ('Yerel', {}, 'NONE', {}, '{}', '')",
+                                  id, id, definition));
+            named(id)(path);
+        };
+    };
+    const std::pair<std::function<void(const std::string&)>, const char*> cases[] = {
+        {[](auto&) {}, nullptr},
+        {named(0), nullptr},
+        {named(-1), nullptr},
+        {system(100001, Wkt(5254)), nullptr},
+        {named(9999), "(9999 numaralı) dosyada tanımlı değil ya da tanımı okunamıyor"},
+        {system(100002, "bozuk"), "(100002 numaralı) dosyada tanımlı değil ya da tanımı okunamıyor"},
+        {named(4326), "coğrafi (WGS 84)"},
+    };
+    // Names are warned of too, and each warning names the file.
+    {
+        Drawing drawing = Drawing::Create(InSandbox("adlar.mvz"));
+        drawing.Add(PointAt(0, 0, 0, "ΩΩΩΩΩΩΩ"));
+        drawing.Add(PointAt(0, 0, 0, "Ş"));
+        drawing.Save();
+        EXPECT_THAT(WarningsAbout(Drawing::Open(InSandbox("adlar.mvz"))),
+                    ElementsAre(AllOf(StartsWith(InSandbox("adlar.mvz") + ": 1 objenin adında"),
+                                      HasSubstr("ilki \"ΩΩΩΩΩΩΩ\""), HasSubstr("ilk 30 karakterini"))));
+    }
+    for (int number = 0; const auto& [make, warned] : cases) {
+        const std::string path = WriteParcels(1, fmt::format("{}.mvz", number++));
+        make(path);
+        const std::vector<std::string> warnings = WarningsAbout(Drawing::Open(path));
+        if (warned)
+            EXPECT_THAT(warnings, ElementsAre(AllOf(StartsWith(path + ": çizimin koordinat sistemi"),
+                                                    HasSubstr(warned), HasSubstr("metre cinsinden"))));
+        else
+            EXPECT_THAT(warnings, testing::IsEmpty()) << path;
+    }
 }
 
 TEST(DrawingFile, ANewDrawingKeepsTheOldFileAsABackup)

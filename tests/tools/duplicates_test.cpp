@@ -6,7 +6,11 @@
 #include "platform/qt_text.h"
 
 #include <QProcess>
+#include <SQLiteCpp/SQLiteCpp.h>
 
+#include "tests/support/cut_short.h"
+
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -93,6 +97,80 @@ TEST(Duplicates, AreLeftOutOfTheSavedDrawing)
     EXPECT_EQ(clean[0].deedArea, 612.5);
     EXPECT_EQ(clean.Layers()[clean[0].layer], (host::LayerLook{0x2040FF, 2}));
     EXPECT_EQ(clean.Layers().Find("ESKI"), kNoLayer);
+}
+
+// Names that a record of 30 bytes in code page 1254 cannot hold whole, and pairs of them that it cannot tell
+// apart.
+TEST(Duplicates, KeepTheirWholeNamesAndAreToldApartByThem)
+{
+    const std::string house = "B" + std::string(28, 'B') + "🏠";
+    const std::string place = "Kırkağaç Yeşilçayır Mahallesi Güneydoğu Kıyısı";
+    const std::string d1 = std::string(31, 'D') + "1";
+    const std::string d2 = std::string(31, 'D') + "2";
+    const Path road{{At(0, 0), At(40, 0)}};
+    Write("in/1.MVZ", {{{"YOL", road, std::string(40, 'C')},
+                        Point(house, 1, 1),
+                        Point(place, 2, 2),
+                        Point(d1, 3, 3),
+                        Point("ΩΩΩΩΩΩ", 4, 4)}});
+    Write("in/2.MVZ", {{{"YOL", road, std::string(40, 'C')},
+                        {"YOL", road, std::string(30, 'C')},
+                        Point(house, 1, 1),
+                        Point(place, 2, 2),
+                        Point(d1, 3, 3),
+                        Point(d2, 3, 3),
+                        Point("ΩΩΩΩΩΩ", 4, 4),
+                        Point("ΩΩΩΩΩΩΩ", 4, 4)}});
+
+    const HostRun run = Play("", Removal("Temiz.MVZ") + "dump list");
+    EXPECT_THAT(run.Of("message"), Each(StartsWith("1\t"))) << "only that the lists show \"?\" for some letters";
+    EXPECT_THAT(Counts(run), ElementsAre(2, 13, 5, 8));
+    EXPECT_THAT(Contents(Saved("Temiz.MVZ")),
+                ElementsAre("YOL " + std::string(40, 'C') + " 0,0 40,0", "PKN " + house + " 1,1",
+                            "PKN " + place + " 2,2", "PKN " + d1 + " 3,3", "PKN ΩΩΩΩΩΩ 4,4",
+                            "YOL " + std::string(30, 'C') + " 0,0 40,0", "PKN " + d2 + " 3,3", "PKN ΩΩΩΩΩΩΩ 4,4"));
+}
+
+std::vector<std::string> Sql(std::string_view name, const std::string& sql)
+{
+    SQLite::Database file(InSandbox(name), SQLite::OPEN_READWRITE);
+    std::vector<std::string> cells;
+    for (SQLite::Statement statement(file, sql); statement.executeStep();)
+        cells.push_back(statement.getColumn(0).getString());
+    return cells;
+}
+
+// The number of the system that each of the file's tables of its objects names, and the definition of that number.
+std::vector<std::string> SystemOf(std::string_view name)
+{
+    return Sql(name, R"(SELECT 'contents ' || srs_id FROM gpkg_contents WHERE table_name = 'objects' UNION ALL
+                        SELECT 'columns ' || g.srs_id || ' ' || s.definition FROM gpkg_geometry_columns g
+                        JOIN gpkg_spatial_ref_sys s USING (srs_id) WHERE table_name = 'objects')");
+}
+
+TEST(Duplicates, GiveTheNewDrawingTheCoordinateSystemOfTheirSources)
+{
+    Write("in/1.MVZ", {{Point("1", 0, 0)}});
+    Write("in/2.MVZ", {{Point("2", 0, 0)}});
+    EXPECT_THAT(Remove("Temiz.MVZ"), ElementsAre(2, 2, 0, 2));
+    EXPECT_EQ(SystemOf("Temiz.MVZ"), SystemOf("in/1.MVZ"));
+    EXPECT_THAT(SystemOf("Temiz.MVZ"),
+                ElementsAre("contents 5255", StartsWith("columns 5255 PROJCS[\"TUREF / TM33\"")));
+
+    // In degrees, and then undefined, as a file that another program made may be.
+    Write("in/3.MVZ", {{Point("3", 0, 0)}});
+    Write("in/4.MVZ", {{Point("4", 0, 0)}});
+    Sql("in/3.MVZ", "UPDATE gpkg_geometry_columns SET srs_id = 4326; UPDATE gpkg_contents SET srs_id = 4326");
+    Sql("in/4.MVZ", "UPDATE gpkg_geometry_columns SET srs_id = 0; UPDATE gpkg_contents SET srs_id = 0");
+    const HostRun run = Play("", Removal("Temiz.MVZ") + "dump list");
+    EXPECT_THAT(run.Of("message"),
+                ElementsAre(AllOf(StartsWith("1\t" + InSandbox("in/3.MVZ")), HasSubstr("derece cinsinden")),
+                            "1\t" + InSandbox("in/1.MVZ") + " (TUREF / TM33 (EPSG:5255)) ile " +
+                                InSandbox("in/3.MVZ") +
+                                " (WGS 84 (EPSG:4326)) farklı koordinat sistemlerinde. Yeni çizimin koordinat "
+                                "sistemi tanımsız (metre cinsinden) olarak kaydedilecek."));
+    EXPECT_THAT(Counts(run), ElementsAre(4, 4, 0, 4));
+    EXPECT_THAT(SystemOf("Temiz.MVZ"), ElementsAre("contents -1", "columns -1 undefined"));
 }
 
 TEST(Duplicates, AreFoundAmongManyOfOneName)
@@ -254,6 +332,47 @@ TEST(Duplicates, ThatFillTheDiskLeaveTheTargetAsItWasAndReportNothing)
         const SmallDisk disk(400'000);
         ExpectOnlyError(Removal("Temiz.MVZ"), "Temiz.MVZ");
     });
+}
+
+// Stopped by force after each step in turn that changes the target's folder, the save's own among them.
+TEST(Duplicates, ThatAreCutShortAnywhereLeaveTheOldDrawingOrTheNewOne)
+{
+    Write("in/1.MVZ", {{Point("1", 0, 0), Point("2", 0, 0)}});
+    Write("out/Temiz.MVZ", {{Point("earlier", 0, 0)}});
+    const std::string old = platform::ReadFile(InSandbox("out/Temiz.MVZ"));
+    const std::string script = InSandbox("removal.txt");
+    platform::WriteFile(script, Removal("out/Temiz.MVZ") + "dump list\n");
+    const std::string host = InInstallation("mvhost");
+    const std::string folder = InSandbox("out/");
+    const auto inFolder = [&](const Lines& paths) {
+        return std::ranges::any_of(paths, [&](const std::string& path) { return path.starts_with(folder); });
+    };
+
+    int step = 1;
+    for (bool cut = true; cut; ++step) {
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        platform::WriteFile(InSandbox("out/Temiz.MVZ"), old);
+        cut = CutShortAfter(
+            step,
+            [&] {
+                const int quiet = open("/dev/null", O_WRONLY);
+                dup2(quiet, STDOUT_FILENO);
+                if (chdir(InSandbox().c_str()) == 0)
+                    execl(host.c_str(), "mvhost", "--script", script.c_str(), nullptr);
+            },
+            inFolder);
+
+        const host::Drawing after = Saved("out/Temiz.MVZ");
+        if (after.Count() == 2)
+            EXPECT_THAT(Contents(Saved("out/Temiz.BAK")), ElementsAre("PKN earlier 0,0")) << step;
+        else
+            EXPECT_TRUE(platform::ReadFile(InSandbox("out/Temiz.MVZ")) == old) << step;
+        EXPECT_TRUE(cut || after.Count() == 2) << step;
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_THAT(entry.path().filename().native(), Not(StartsWith(".mvhost-"))) << step;
+    }
+    EXPECT_GT(step, 5) << "the save has a step of its own for each name that it changes";
 }
 
 // The processor time that a process has used, in clock ticks: fields 14 and 15 of its status, counting from 1.

@@ -3,6 +3,7 @@
 
 #include "mvcontrol/frame/host_access.h"
 #include "mvcontrol/lib/tolerance.h"
+#include "mvcontrol/tools/object_collector.h"
 #include "mvcontrol/tools/written_objects.h"
 #include "tests/support/failing_call.h"
 
@@ -55,15 +56,18 @@ TEST_F(WrittenObjects, AreNotComparedWithTheirNeighboursAlongALineOfAnyBearing)
     TWriteObjectList index;
     for (std::size_t handle = 0; handle < objects.size(); ++handle)
         if (handle / 2 % 2 == 0)
-            index.AddIndexEntry(static_cast<Handle>(handle), objects[handle].rec, objects[handle].geometry);
+            index.AddIndexEntry(static_cast<Handle>(handle), objects[handle].rec, WholeName(objects[handle].rec),
+                                objects[handle].geometry);
     for (std::size_t handle = 0; handle < objects.size(); ++handle) {
         const ReadObject& object = objects[handle];
         if (handle / 2 % 2 == 0) {
-            EXPECT_EQ(index.FindWrittenObject(object.rec, object.geometry), static_cast<Handle>(handle));
+            EXPECT_EQ(index.FindWrittenObject(object.rec, WholeName(object.rec), object.geometry),
+                      static_cast<Handle>(handle));
             continue;
         }
         FailNextCall("ReadObject");
-        EXPECT_EQ(index.FindWrittenObject(object.rec, object.geometry), kNoHandle) << handle;
+        EXPECT_EQ(index.FindWrittenObject(object.rec, WholeName(object.rec), object.geometry), kNoHandle)
+            << handle;
         FailNextCall({});
     }
 }
@@ -192,14 +196,15 @@ TEST_F(WrittenObjects, MeetWheneverTheGeometryLibraryCallsThemTheSame)
     int same = 0;
     for (Handle first = 0; first + 1 < static_cast<Handle>(objects.size()); first += 2) {
         const ReadObject& second = objects[first + 1];
-        index.AddIndexEntry(first, objects[first].rec, objects[first].geometry);
+        index.AddIndexEntry(first, objects[first].rec, WholeName(objects[first].rec), objects[first].geometry);
         const bool isSame = second.rec.ObjectType == ObjectKind::Point
                                 ? PointsEqual(Plan(objects[first].rec), Plan(second.rec))
                                 : objects[first].geometry.IsSameGeometry(second.geometry);
         if (!isSame)
             continue;
         ++same;
-        EXPECT_EQ(index.FindWrittenObject(second.rec, second.geometry), first) << drawing.objects[first].name;
+        EXPECT_EQ(index.FindWrittenObject(second.rec, WholeName(second.rec), second.geometry), first)
+            << drawing.objects[first].name;
     }
     // Some coordinates moved by the tolerance read as a little more.
     EXPECT_GT(same, 400);

@@ -18,7 +18,35 @@ Placement PlacementOf(const Object& reference, const Block& block)
     return {block.base, Plan(reference.position), how.angle, how.scaleX, how.scaleY};
 }
 
+bool HasOwnCode(const CoordinateSystem& system)
+{
+    return !system.organization.empty() && !SameAsciiText(system.organization, "NONE") &&
+           system.organizationCode > 0;
+}
+
 } // namespace
+
+bool SameSystem(const std::optional<CoordinateSystem>& a, const std::optional<CoordinateSystem>& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    if (a->readable != b->readable)
+        return false;
+    if (a->readable && HasOwnCode(*a) && HasOwnCode(*b))
+        return SameAsciiText(a->organization, b->organization) && a->organizationCode == b->organizationCode;
+    return a->definition == b->definition && (a->readable || a->id == b->id);
+}
+
+std::string Described(const std::optional<CoordinateSystem>& system)
+{
+    if (!system)
+        return "tanımsız";
+    if (!system->readable)
+        return fmt::format("tanımı okunamayan {} numaralı sistem", system->id);
+    if (HasOwnCode(*system))
+        return fmt::format("{} ({}:{})", system->name, system->organization, system->organizationCode);
+    return fmt::format("{} ({} numaralı)", system->name, system->id);
+}
 
 Drawing::Drawing() : stored_(std::make_unique<StoredDrawing>()) {}
 Drawing::Drawing(Drawing&&) noexcept = default;
@@ -28,6 +56,13 @@ Drawing::~Drawing() = default;
 Drawing Drawing::Open(std::string_view path)
 try {
     return ReadDrawing(platform::ExpandFileName(path));
+} catch (const std::exception& failure) {
+    throw Error(fmt::format("{} açılamadı: {}", path, failure.what()));
+}
+
+std::optional<CoordinateSystem> Drawing::SystemOf(std::string_view path)
+try {
+    return ReadSystem(platform::ExpandFileName(path));
 } catch (const std::exception& failure) {
     throw Error(fmt::format("{} açılamadı: {}", path, failure.what()));
 }
@@ -71,6 +106,19 @@ void Drawing::Write(std::string_view path, bool keepBackup)
     } catch (const std::exception& failure) {
         throw Error(fmt::format("{} kaydedilemedi: {}", path, failure.what()));
     }
+}
+
+bool Drawing::HasFile() const
+{
+    return stored_->file.has_value();
+}
+
+void Drawing::SetSystem(std::optional<CoordinateSystem> system)
+{
+    if (HasFile())
+        throw Error("Dosyası olan bir çizimin koordinat sistemi dosyasınınkidir.");
+    system_ = std::move(system);
+    modified_ = true;
 }
 
 const Object& Drawing::operator[](Handle handle) const

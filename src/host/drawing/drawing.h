@@ -29,12 +29,24 @@ struct Item {
     std::string value;
 };
 
-// The one that the file names for its coordinates.
+// The one that the file names for its coordinates: its row of the file's table of systems, and what that says.
 struct CoordinateSystem {
-    std::string name;
+    std::int64_t id = 0; // of the row
+    std::string name;    // as GDAL gives it, or else as the row does
+    std::string rowName;
+    std::string organization;
+    std::int64_t organizationCode = 0;
+    std::string definition;
+    std::string description;
+    bool readable = true; // false when the file has no such row, or its definition cannot be read
     bool geographic = false;
     bool metres = true; // of a system that is not geographic
 };
+
+// By the code that an organization gives it, or else by its definition.
+bool SameSystem(const std::optional<CoordinateSystem>& a, const std::optional<CoordinateSystem>& b);
+// For the user: "TUREF / TM30 (EPSG:5254)", "tanımsız", …
+std::string Described(const std::optional<CoordinateSystem>& system);
 
 struct StoredDrawing;
 
@@ -48,6 +60,8 @@ public:
 
     // All four throw an Error that names the file, and then leave the drawing and the file as they were.
     static Drawing Open(std::string_view path);
+    // That of a drawing file, whose objects are not read.
+    static std::optional<CoordinateSystem> SystemOf(std::string_view path);
     // An empty drawing that is to be saved there. Nothing is written before it is saved, and then a file that was
     // there is kept as .BAK; a path that could not be saved to is refused at once.
     static Drawing Create(std::string_view path);
@@ -88,6 +102,10 @@ public:
 
     // Nothing when the file names none, or has none of its own yet.
     const std::optional<CoordinateSystem>& System() const { return system_; }
+    // Only before the drawing has a file: then the file has it, and keeps it. Without one, or with one that cannot
+    // be read, the file is written with the undefined system of coordinates that are not degrees.
+    void SetSystem(std::optional<CoordinateSystem> system);
+    bool HasFile() const;
 
     const std::vector<Item>& Items() const { return items_; }
     // Empty when there is no such item.

@@ -48,8 +48,12 @@ TDoubleRect TextExtent(const Inscription& text, const TGeoPoint& position)
 void RequireFinite(const TGeoPoint3D& point)
 {
     constexpr double kLimit = EmptyDoubleRect.MinX;
-    if (!(std::abs(point.X) < kLimit && std::abs(point.Y) < kLimit && std::abs(point.Z) < kLimit))
-        throw Error("Koordinat sonlu bir sayı değil.");
+    for (const double coordinate : {point.X, point.Y, point.Z}) {
+        if (!std::isfinite(coordinate))
+            throw Error("Koordinat sonlu bir sayı değil.");
+        if (std::abs(coordinate) >= kLimit)
+            throw Error("Koordinat kullanılamayacak kadar büyük.");
+    }
 }
 
 float LineWidthOf(double pixels)

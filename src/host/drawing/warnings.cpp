@@ -14,14 +14,19 @@ namespace {
 std::optional<std::string> OfCoordinates(const Drawing& drawing)
 {
     const std::optional<CoordinateSystem>& system = drawing.System();
-    if (!system || (!system->geographic && system->metres))
+    if (!system || (system->readable && !system->geographic && system->metres))
         return std::nullopt;
+    constexpr char kNeed[] = "Kontroller metre cinsinden projeksiyon koordinatları ister";
+    if (!system->readable)
+        return fmt::format(
+            "{}: çizimin koordinat sistemi ({} numaralı) dosyada tanımlı değil ya da tanımı "
+            "okunamıyor. {}; koordinatlar metre cinsinden değilse bu çizimde sonuçları yanlış olur.",
+            drawing.Path(), system->id, kNeed);
     const std::string what = system->geographic
                                  ? fmt::format("coğrafi ({}): koordinatları derece cinsinden", system->name)
                                  : fmt::format("({}) metre cinsinden değil", system->name);
-    return fmt::format("{}: çizimin koordinat sistemi {}. Kontroller metre cinsinden projeksiyon koordinatları "
-                       "ister; bu çizimde sonuçları yanlış olur.",
-                       drawing.Path(), what);
+    return fmt::format("{}: çizimin koordinat sistemi {}. {}; bu çizimde sonuçları yanlış olur.", drawing.Path(),
+                       what, kNeed);
 }
 
 std::optional<std::string> OfNames(const Drawing& drawing)
@@ -36,8 +41,8 @@ std::optional<std::string> OfNames(const Drawing& drawing)
     if (count == 0)
         return std::nullopt;
     return fmt::format("{}: {} objenin adında Türkçe kod sayfasının (1254) tutmadığı harfler var; ilki \"{}\". "
-                       "Kontroller bu adları birbirinden ayırır, ancak listelerde bu harflerin yerinde \"?\" "
-                       "görünür.",
+                       "Listelerde bu harflerin yerinde \"?\" görünür. Kontroller adların ilk 30 karakterini "
+                       "karşılaştırır ve bu harflerin her biri onların 4 ile 9'unu tutar.",
                        drawing.Path(), count, first->name);
 }
 

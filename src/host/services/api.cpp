@@ -49,7 +49,7 @@ class BlockDefinition final : public Implements<IMorvatBlockDefinition> {
     }
 };
 
-class Api final : public Implements<IMorvat, IMorvat2> {
+class Api final : public Implements<IMorvat, IMorvat2, IMorvat3> {
 public:
     Api(Workspace& workspace, NamedObjects namedObjects) : host_(workspace), namedObjects_(std::move(namedObjects))
     {}
@@ -282,6 +282,27 @@ private:
             rec = Draft(NewInscribed(ObjectKind::Block, layer, point,
                                      {.text = name.Utf8(), .angle = angle, .scaleX = scaleX, .scaleY = scaleY}));
         });
+    }
+
+    Status GetObjectName(const TObjectRec& rec, WideString& name) noexcept override
+    {
+        return Guard([&] { name = ToWide(host_.records.NameOf(rec)); });
+    }
+    Status SetObjectName(TObjectRec& rec, WideView name) noexcept override
+    {
+        return Guard([&] {
+            std::string whole = ToUtf8(name);
+            if (host_.records.NameOf(rec) == whole)
+                return;
+            Object object = host_.records.ObjectOf(rec);
+            object.name = std::move(whole);
+            rec = Draft(std::move(object));
+        });
+    }
+
+    Status TakeSystemOf(WideView drawingFile) noexcept override
+    {
+        return Guard([&] { host_.TakeSystemOf(ToUtf8(drawingFile)); });
     }
 
     TObjectRec Draft(Object object)

@@ -128,19 +128,27 @@ SharedShape Records::ShapeOf(const TObjectRec& rec) const
     return std::make_shared<const Shape>(Shape{{a, b, c, a}});
 }
 
+std::string Records::NameOf(const TObjectRec& rec) const
+{
+    if (rec.ObjectType == ObjectKind::Triangle)
+        return {};
+    const std::optional<BodyRef> body = FindBody(rec);
+    // The record only lent its name field to the text.
+    if (HasInscription(rec.ObjectType) && body && body->inscription && body->name.empty() &&
+        rec.Name == ToRecord<ObjectName::kCapacity>(body->inscription->text))
+        return {};
+    // A name that the record could not hold whole is the object's own as long as the record has not changed it.
+    if (body && !body->name.empty() && rec.Name == ToRecord<ObjectName::kCapacity>(body->name))
+        return body->name;
+    return FromRecord(rec.Name);
+}
+
 Object Records::ObjectOf(const TObjectRec& rec, SharedShape shape) const
 {
     Object object = AttributesOf(rec);
-    // A name that the record could not hold whole is the object's own as long as the record has not changed it.
-    if (const std::optional<BodyRef> body = FindBody(rec); body && object.type != ObjectKind::Triangle &&
-                                                           body->name != object.name &&
-                                                           rec.Name == ToRecord<ObjectName::kCapacity>(body->name))
-        object.name = body->name;
+    object.name = NameOf(rec);
     if (HasInscription(object.type))
         object.inscription = BodyOf(rec).inscription;
-    // The record only lent its name field to the text.
-    if (object.inscription && rec.Name == ToRecord<ObjectName::kCapacity>(object.inscription->text))
-        object.name = {};
 
     if (HasVertices(object.type))
         object.SetShape(shape && !shape->vertices.empty() ? std::move(shape) : ShapeOf(rec));

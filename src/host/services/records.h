@@ -23,6 +23,8 @@ public:
     // `shape`, if there is one, takes the place of the record's own vertices.
     Object ObjectOf(const TObjectRec& rec, SharedShape shape = nullptr) const;
     SharedShape ShapeOf(const TObjectRec& rec) const;
+    // The object's whole name, of which the record holds only what fits.
+    std::string NameOf(const TObjectRec& rec) const;
 
     void ForgetDrawing() { drawingStore_ = ++lastStore_; }
     void ForgetDrafts();

@@ -1,5 +1,7 @@
 #include "host/services/workspace.h"
 
+#include <fmt/core.h>
+
 namespace mv::host {
 
 void Workspace::Read(Handle handle, TObjectRec& rec, PPlinetype* geometry) const
@@ -27,6 +29,8 @@ Object Workspace::ToShow(const TObjectRec& rec, PPlinetype* geometry) const
 void Workspace::Replace(Drawing next)
 {
     drawing = std::move(next);
+    systemSource.reset();
+    systemsDiffer = false;
     records.ForgetDrawing();
     scans.Exhaust();
     user.DrawingReplaced();
@@ -36,6 +40,23 @@ void Workspace::SaveAs(std::string_view path)
 {
     drawing.SaveAs(path);
     user.DrawingChanged();
+}
+
+void Workspace::TakeSystemOf(std::string_view file)
+{
+    std::optional<CoordinateSystem> system = Drawing::SystemOf(file);
+    if (!systemSource) {
+        drawing.SetSystem(system);
+        systemSource.emplace(file, std::move(system));
+        return;
+    }
+    if (systemsDiffer || SameSystem(systemSource->second, system))
+        return;
+    systemsDiffer = true;
+    drawing.SetSystem(std::nullopt);
+    user.Warn(fmt::format("{} ({}) ile {} ({}) farklı koordinat sistemlerinde. Yeni çizimin koordinat sistemi "
+                          "tanımsız (metre cinsinden) olarak kaydedilecek.",
+                          systemSource->first, Described(systemSource->second), file, Described(system)));
 }
 
 } // namespace mv::host

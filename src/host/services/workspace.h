@@ -8,8 +8,10 @@
 #include "host/services/user_interface.h"
 #include "sdk/owners.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mv::host {
@@ -22,6 +24,9 @@ struct Workspace {
     ObjectScans scans;
     Ref<IMorvatMalikUtils> ownerService;
     std::vector<std::string> announcements;
+    // The first file that the current drawing took its system from, and whether another one's differed.
+    std::optional<std::pair<std::string, std::optional<CoordinateSystem>>> systemSource;
+    bool systemsDiffer = false;
 
     void Read(Handle handle, TObjectRec& rec, PPlinetype* geometry) const;
     Handle Add(Object object);
@@ -31,6 +36,7 @@ struct Workspace {
     bool MayDropDrawing() { return !drawing.Modified() || user.MayDropDrawing(); }
     void Replace(Drawing next);
     void SaveAs(std::string_view path);
+    void TakeSystemOf(std::string_view file);
 };
 
 // The body of a plain call, which has only its answer to tell of a failure.

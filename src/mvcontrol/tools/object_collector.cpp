@@ -1,6 +1,5 @@
 #include "mvcontrol/tools/object_collector.h"
 
-#include "mvcontrol/frame/host_access.h"
 #include "mvcontrol/lib/pline.h"
 
 namespace mv {
@@ -27,6 +26,11 @@ TObjectRec FreshRecord(const TObjectRec& rec, const Pline& geometry)
 
 } // namespace
 
+std::string WholeName(const TObjectRec& rec)
+{
+    return ToUtf8(Ask(*Cast<IMorvat3>(MorvatApi()), &IMorvat3::GetObjectName, rec));
+}
+
 Status TMvzScanRemoveDuplObj::ProcessObject(const TObjectRec& rec, PPlinetype* geometry, bool& goOn) noexcept
 {
     return Guard([&] {
@@ -35,7 +39,9 @@ Status TMvzScanRemoveDuplObj::ProcessObject(const TObjectRec& rec, PPlinetype* g
             return;
         const Pline copy;
         AssignGeometry(geometry, copy.Get());
-        Check(collection_->Add(FreshRecord(rec, copy), kNoHandle, copy.Get(), kReserved));
+        TObjectRec fresh = FreshRecord(rec, copy);
+        Check(names_->SetObjectName(fresh, Ask(*names_, &IMorvat3::GetObjectName, rec)));
+        Check(collection_->Add(fresh, kNoHandle, copy.Get(), kReserved));
     });
 }
 

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "mvcontrol/frame/host_access.h"
 #include "mvcontrol/lib/interfaced_object.h"
 #include "sdk/file_scan.h"
+#include "sdk/host.h"
+
+#include <string>
 
 namespace mv {
+
+// The whole name of the object that a record stands for, of which the record holds only what fits.
+std::string WholeName(const TObjectRec& rec);
 
 // Gathers copies of a drawing file's points and polylines while the host scans it, and the file's layers.
 class TMvzScanRemoveDuplObj final : public Interfaced<IMvzScanCallBack> {
@@ -27,6 +34,7 @@ private:
     ObjectTypes types_;
     TLayerListEx& layers_;
     Ref<IPolylineCollection> collection_;
+    Ref<IMorvat3> names_ = Cast<IMorvat3>(MorvatApi());
 };
 
 } // namespace mv

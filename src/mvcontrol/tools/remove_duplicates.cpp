@@ -5,6 +5,7 @@
 #include "mvcontrol/frame/utility_library.h"
 #include "mvcontrol/lib/text.h"
 #include "mvcontrol/tools/drawing_files.h"
+#include "mvcontrol/tools/object_collector.h"
 #include "mvcontrol/tools/source_file.h"
 #include "platform/paths.h"
 #include "platform/system.h"
@@ -62,6 +63,7 @@ bool TMvRemoveDuplObj::CopyFiles(const std::string& newFile, ObjectTypes types)
             continue;
         progress.Step(number, strings::kScanningFile(path.native(), number, fileCount));
         SourceFile source(path, types);
+        Check(Cast<IMorvat3>(MorvatApi())->TakeSystemOf(ToWide(path.native())));
         CopyObjects(source, !scanned, number, progress);
         scanned = true;
     }
@@ -80,17 +82,19 @@ void TMvRemoveDuplObj::CopyObjects(SourceFile& source, bool keepAll, std::int32_
             progress.Step(fileNumber,
                           strings::kScanningFileObject(fileNumber, fileList_.size(), index + 1, count));
         const TObjectRec rec = source.Read(index, geometry);
-        if (keepAll || writtenIndex_.FindWrittenObject(rec, geometry) == kNoHandle)
-            WriteTargetObject(source, rec, geometry);
+        const std::string name = WholeName(rec);
+        if (keepAll || writtenIndex_.FindWrittenObject(rec, name, geometry) == kNoHandle)
+            WriteTargetObject(source, rec, name, geometry);
         else
             ++removedCount_;
     }
 }
 
-void TMvRemoveDuplObj::WriteTargetObject(SourceFile& source, TObjectRec rec, const Pline& geometry)
+void TMvRemoveDuplObj::WriteTargetObject(SourceFile& source, TObjectRec rec, std::string_view name,
+                                         const Pline& geometry)
 {
     rec.Layer = source.TargetLayer(rec.Layer);
-    writtenIndex_.AddIndexEntry(Ask(MorvatApi(), &IMorvat::WriteObject, rec, geometry.Get()), rec, geometry);
+    writtenIndex_.AddIndexEntry(Ask(MorvatApi(), &IMorvat::WriteObject, rec, geometry.Get()), rec, name, geometry);
 }
 
 void TMvRemoveDuplObj::ShowReport() const

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mv {
@@ -33,7 +34,7 @@ private:
     bool ListFiles(const ShortText& folder, bool subDirs);
     bool CopyFiles(const std::string& newFile, ObjectTypes types);
     void CopyObjects(SourceFile& source, bool keepAll, std::int32_t fileNumber, Progress& progress);
-    void WriteTargetObject(SourceFile& source, TObjectRec rec, const Pline& geometry);
+    void WriteTargetObject(SourceFile& source, TObjectRec rec, std::string_view name, const Pline& geometry);
 
     std::vector<std::filesystem::path> fileList_;
     TWriteObjectList writtenIndex_;

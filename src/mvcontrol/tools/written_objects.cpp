@@ -68,29 +68,30 @@ void TWriteObjectList::Key::SetCell(const Place& number)
         hash = hash * 0x9E3779B97F4A7C15U + std::hash<double>()(part);
 }
 
-TWriteObjectList::Key TWriteObjectList::NamedKey(const TObjectRec& rec)
+TWriteObjectList::Key TWriteObjectList::NamedKey(const TObjectRec& rec, std::string_view name)
 {
-    const std::size_t nameHash =
-        std::hash<std::string_view>()(rec.Name.Bytes()) ^ static_cast<std::size_t>(rec.ObjectType);
-    return {{}, rec.ObjectType, rec.Name, nameHash, 0};
+    const std::size_t nameHash = std::hash<std::string_view>()(name) ^ static_cast<std::size_t>(rec.ObjectType);
+    return {{}, rec.ObjectType, std::string(name), nameHash, 0};
 }
 
-TWriteObjectList::Key TWriteObjectList::CellOf(const TObjectRec& rec, const Place& place) const
+TWriteObjectList::Key TWriteObjectList::CellOf(const TObjectRec& rec, std::string_view name,
+                                               const Place& place) const
 {
     Place cell{};
     for (int dimension = 0; dimension < DimensionsOf(rec); ++dimension)
         cell[dimension] = CellNumber(place[dimension], cellSize_);
-    Key key = NamedKey(rec);
+    Key key = NamedKey(rec, name);
     key.SetCell(cell);
     return key;
 }
 
-void TWriteObjectList::AddIndexEntry(Handle written, const TObjectRec& rec, const Pline& geometry)
+void TWriteObjectList::AddIndexEntry(Handle written, const TObjectRec& rec, std::string_view name,
+                                     const Pline& geometry)
 {
-    index_.emplace(CellOf(rec, PlaceOf(rec, geometry)), written);
+    index_.emplace(CellOf(rec, name, PlaceOf(rec, geometry)), written);
 }
 
-Handle TWriteObjectList::FindWrittenObject(const TObjectRec& rec, const Pline& geometry)
+Handle TWriteObjectList::FindWrittenObject(const TObjectRec& rec, std::string_view name, const Pline& geometry)
 {
     const Place place = PlaceOf(rec, geometry);
     const int dimensions = DimensionsOf(rec);
@@ -98,7 +99,7 @@ Handle TWriteObjectList::FindWrittenObject(const TObjectRec& rec, const Pline& g
     for (int dimension = 0; dimension < dimensions; ++dimension)
         near[dimension] = CellsNear(place[dimension], cellSize_);
     // Each corner of the box of cells around the place, once.
-    Key key = NamedKey(rec);
+    Key key = NamedKey(rec, name);
     for (unsigned corner = 0; corner < 1U << dimensions; ++corner) {
         bool repeated = false;
         Place cell{};

@@ -3,6 +3,8 @@
 #include "mvcontrol/lib/pline.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace mv {
@@ -15,9 +17,10 @@ public:
     // Takes the tolerance in force, which has to stay so while the list is used.
     TWriteObjectList();
 
-    void AddIndexEntry(Handle written, const TObjectRec& rec, const Pline& geometry);
-    // One of the same type, the same name and, within the tolerance, the same geometry; else kNoHandle.
-    Handle FindWrittenObject(const TObjectRec& rec, const Pline& geometry);
+    // `name` is the object's whole name, of which its record holds only what fits.
+    void AddIndexEntry(Handle written, const TObjectRec& rec, std::string_view name, const Pline& geometry);
+    // One of the same type, the same whole name and, within the tolerance, the same geometry; else kNoHandle.
+    Handle FindWrittenObject(const TObjectRec& rec, std::string_view name, const Pline& geometry);
 
     // Where an object lies, as numbers that change by little when it is the same: a point's place; a polyline's
     // lower left corner and the mean of its segments' middles, from any start and in either direction.
@@ -29,7 +32,7 @@ private:
     struct Key {
         Place cell;
         ObjectKind type;
-        ObjectName name;
+        std::string name;
         std::size_t nameHash;
         std::size_t hash;
 
@@ -40,8 +43,8 @@ private:
         std::size_t operator()(const Key& key) const noexcept { return key.hash; }
     };
 
-    static Key NamedKey(const TObjectRec& rec);
-    Key CellOf(const TObjectRec& rec, const Place& place) const;
+    static Key NamedKey(const TObjectRec& rec, std::string_view name);
+    Key CellOf(const TObjectRec& rec, std::string_view name, const Place& place) const;
     bool IsSameWrittenObject(Handle written, const TObjectRec& rec, const Pline& geometry);
 
     double cellSize_;

@@ -84,6 +84,40 @@ Object ObjectOf(const Row& row, const ObjectColumns& at)
     return object;
 }
 
+std::string SystemField(GeoPackage& file, std::int64_t id, const char* column)
+{
+    return file.Execute(fmt::format("SELECT {} FROM gpkg_spatial_ref_sys WHERE srs_id = {}", column, id));
+}
+
+// Of the numbers that a file can give, 0 and -1 stand for an undefined system, and are what GDAL writes when it is
+// given none.
+std::optional<CoordinateSystem> SystemOf(GeoPackage& file, OGRLayer& objects)
+{
+    const std::optional<std::int64_t> id =
+        StoredWhole(file.Execute("SELECT srs_id FROM gpkg_geometry_columns WHERE lower(table_name) = lower(" +
+                                 QuotedText(objects.GetName()) + ")"));
+    if (id.value_or(0) <= 0)
+        return std::nullopt;
+    CoordinateSystem system{.id = *id};
+    if (SystemField(file, *id, "count(*)") == "0") {
+        system.readable = false;
+        return system;
+    }
+    system.rowName = SystemField(file, *id, "srs_name");
+    system.organization = SystemField(file, *id, "organization");
+    system.organizationCode = StoredWhole(SystemField(file, *id, "organization_coordsys_id")).value_or(0);
+    system.definition = SystemField(file, *id, "definition");
+    system.description = SystemField(file, *id, "description");
+    const OGRSpatialReference* const known = objects.GetSpatialRef();
+    system.readable = known != nullptr;
+    system.name = known && known->GetName() ? known->GetName() : system.rowName;
+    if (known) {
+        system.geographic = known->IsGeographic() != 0;
+        system.metres = std::abs(known->GetLinearUnits() - 1) < 1e-9;
+    }
+    return system;
+}
+
 } // namespace
 
 class DrawingReader {
@@ -165,20 +199,7 @@ private:
         });
     }
 
-    // Of the numbers that a file can give, 0 and -1 stand for an undefined system, and are what GDAL writes when
-    // it is given none.
-    void ReadSystem(OGRLayer& objects)
-    {
-        const std::string number =
-            file_.Execute("SELECT srs_id FROM gpkg_geometry_columns WHERE lower(table_name) = lower(" +
-                          QuotedText(objects.GetName()) + ")");
-        const OGRSpatialReference* const system = objects.GetSpatialRef();
-        if (StoredNumber(number).value_or(0) <= 0 || !system)
-            return;
-        drawing_.system_ = {.name = system->GetName() ? system->GetName() : "",
-                            .geographic = system->IsGeographic() != 0,
-                            .metres = std::abs(system->GetLinearUnits() - 1) < 1e-9};
-    }
+    void ReadSystem(OGRLayer& objects) { drawing_.system_ = SystemOf(file_, objects); }
 
     void ReadObject(const Row& row, const ObjectColumns& at)
     {
@@ -204,6 +225,13 @@ private:
     Drawing drawing_;
     StoredDrawing& stored_ = *drawing_.stored_;
 };
+
+std::optional<CoordinateSystem> ReadSystem(const std::string& path)
+{
+    GeoPackage file(path, GeoPackage::Access::Read);
+    OGRLayer* const objects = file.Find(table::kObjects);
+    return objects && objects->GetGeomType() != wkbNone ? SystemOf(file, *objects) : std::nullopt;
+}
 
 Drawing ReadDrawing(const std::string& path)
 {

@@ -57,7 +57,7 @@ fs::path BackupOf(const fs::path& file)
 }
 
 // An earlier backup may be the only copy of another drawing, so it makes way as .BAK1, .BAK2, …
-void MoveToBackup(const fs::path& file)
+fs::path FreeBackupName(const fs::path& file)
 {
     const fs::path backup = BackupOf(file);
     fs::path free = backup;
@@ -65,7 +65,20 @@ void MoveToBackup(const fs::path& file)
         free = backup.native() + std::to_string(number);
     if (free != backup)
         Require(std::rename(backup.c_str(), free.c_str()) == 0);
-    Require(std::rename(file.c_str(), backup.c_str()) == 0);
+    return backup;
+}
+
+// The file stays where it is: its backup is a second name for it, or where a file system has no second names, a
+// copy that is whole before it takes the backup's name.
+void KeepBackupOf(const fs::path& file, const fs::path& scratch)
+{
+    const fs::path backup = FreeBackupName(file);
+    if (link(file.c_str(), backup.c_str()) == 0)
+        return;
+    Require(errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK || errno == ENOSYS);
+    HeldFile(file).CopyTo(scratch);
+    HeldFile(scratch).FlushToDisk();
+    Require(std::rename(scratch.c_str(), backup.c_str()) == 0);
 }
 
 constexpr std::string_view kDraftPrefix = ".mvhost-";
@@ -218,8 +231,9 @@ HeldFile Replacement::Commit(bool keepBackup)
         std::error_code unsupported;
         fs::permissions(Draft(), fs::status(target_).permissions(), unsupported);
         if (keepBackup)
-            MoveToBackup(target_);
+            KeepBackupOf(target_, folder_ / (std::string(kDraftFile) + ".old"));
     }
+    // One step, so that the target's name never holds less than the old file or the new one.
     Require(std::rename(Draft().c_str(), target_.c_str()) == 0);
     return file;
 }

@@ -38,6 +38,8 @@ struct StoredDrawing {
 };
 
 Drawing ReadDrawing(const std::string& path);
+// Of the file's objects, without reading them.
+std::optional<CoordinateSystem> ReadSystem(const std::string& path);
 StoredDrawing WriteDrawing(const Drawing& drawing, const StoredDrawing& stored, const std::string& path,
                            bool keepBackup);
 

@@ -217,6 +217,28 @@ void AllowAnyGeometry(const std::filesystem::path& path)
     file.Commit();
 }
 
+// A drawing's first file, with its system in place before GDAL writes a geometry, each of which names it. The
+// system of coordinates that are not degrees stands for a system that is not known.
+void StartFile(const std::filesystem::path& path, const std::optional<CoordinateSystem>& system)
+{
+    constexpr std::int64_t kUndefinedCartesian = -1;
+    GeoPackage file(path, GeoPackage::Access::Create);
+    OGRLayer& objects = file.Create(table::kObjects, wkbUnknown);
+    for (const auto& [column, of] : kObjectFields)
+        file.RequireColumn(objects, column.name, column.type);
+    const bool known = system && system->readable;
+    if (known)
+        file.Execute(fmt::format(
+            "INSERT OR REPLACE INTO gpkg_spatial_ref_sys (srs_name, srs_id, organization, "
+            "organization_coordsys_id, definition, description) VALUES ({}, {}, {}, {}, {}, {})",
+            QuotedText(system->rowName), system->id, QuotedText(system->organization), system->organizationCode,
+            QuotedText(system->definition), QuotedText(system->description)));
+    for (const char* table : {"gpkg_contents", "gpkg_geometry_columns"})
+        file.Execute(fmt::format("UPDATE {} SET srs_id = {} WHERE table_name = {}", table,
+                                 known ? system->id : kUndefinedCartesian, QuotedText(table::kObjects)));
+    file.Commit();
+}
+
 } // namespace
 
 StoredDrawing WriteDrawing(const Drawing& drawing, const StoredDrawing& stored, const std::string& path,
@@ -229,10 +251,12 @@ StoredDrawing WriteDrawing(const Drawing& drawing, const StoredDrawing& stored, 
         stored.file->CopyTo(replacement.Draft());
         if (drawing.Count() > std::ssize(stored.objects))
             AllowAnyGeometry(replacement.Draft());
+    } else {
+        StartFile(replacement.Draft(), drawing.System());
     }
 
     StoredDrawing written{std::nullopt, stored.objects, stored.layers, stored.blockCount};
-    GeoPackage file(replacement.Draft(), stored.file ? GeoPackage::Access::Update : GeoPackage::Access::Create);
+    GeoPackage file(replacement.Draft(), GeoPackage::Access::Update);
     Writer(file, drawing, written).Write();
     file.Commit();
     written.file = replacement.Commit(keepBackup);
