@@ -46,6 +46,19 @@ void Emphasise(const ShortText& layerName)
     Check(table->WriteLayer(index, layer));
 }
 
+// Says what could not be checked, or else only that the check is done.
+void TellWhatWasChecked(const ProfileAnalyzeParams& params, const CheckedRoads& checked)
+{
+    const std::string done = strings::kSlopeCheckDone();
+    if (checked.roads == 0)
+        UtilityMessageDlgLines(MessageKind::Warning, done, strings::kNoRoadMatched(params.LayerFilter));
+    else if (checked.beyondTerrain > 0)
+        UtilityMessageDlgLines(MessageKind::Warning, done,
+                               strings::kRoadBeyondTerrain(checked.length, checked.beyondTerrain));
+    else
+        UtilityMessageDlg(MessageKind::Information, done);
+}
+
 } // namespace
 
 void RunRoadSlopeCheck()
@@ -56,8 +69,7 @@ void RunRoadSlopeCheck()
     Emphasise(params->ResultLayer);
     ProfileAnalyzer analyzer;
     analyzer.SetParams(*params);
-    analyzer.Run();
-    UtilityMessageDlg(MessageKind::Information, strings::kSlopeCheckDone());
+    TellWhatWasChecked(*params, analyzer.Run());
 }
 
 } // namespace mv
