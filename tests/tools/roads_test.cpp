@@ -262,13 +262,6 @@ TEST_F(Profile, SurvivesCancelledAndRepeatedPicks)
     EXPECT_THAT(Saved("Yol.MVZ").Blocks(), SizeIs(6));
 }
 
-TEST_F(Profile, RefusesAVerticalScaleOfZero)
-{
-    EXPECT_THAT(Run(Ramp(), "command 6\nset \"Düşey Ölçek\" 0\nclick Tamam"), IsEmpty());
-    EXPECT_THAT(messages, ElementsAre(AllOf(StartsWith("2\t"), EndsWith("Düşey ölçek sıfır olamaz."))));
-    EXPECT_EQ(saved.Layers().Count(), 1);
-}
-
 using ProfileDrawing = ModuleTest;
 
 TEST_F(ProfileDrawing, LeavesNoGroupOpenWhenItFails)

@@ -252,6 +252,13 @@ inline constexpr TableText kObjectsRemoved = "Çıkarılan obje sayısı|%d";
 inline constexpr TableText kObjectsKept = "Toplam kalan obje sayısı|%d";
 inline constexpr TableText kSecondsTaken = "İşlem Süresi (sn)|%d";
 
+// Refusals at OK, of the field named.
+inline constexpr TableText kNoFolder = "%s: bir dizin giriniz.";
+inline constexpr TableText kNotNegative = "%s: sıfırdan küçük olamaz.";
+inline constexpr TableText kNotPositive = "%s: sıfırdan büyük olmalı.";
+inline constexpr TableText kScaleOutOfRange = "%s: 1 ile 1 milyar arasında olmalı.";
+inline constexpr TableText kNoLayerName = "%s: bir tabaka adı giriniz.";
+
 inline constexpr TableText kSlopeCheckCaption = "Yolları Kontrol Et";
 inline constexpr TableText kMaxSlope = "Maksimum Eğim";
 inline constexpr TableText kRoadLayerFilter = "Yol Orta Tabaka Süzgeci";
@@ -271,7 +278,6 @@ inline constexpr TableText kProfileName = "Profil Adı";
 inline constexpr TableText kAlongPoints = "Noktalar Boyunca";
 inline constexpr TableText kInteractive = "Etkileşimli";
 inline constexpr TableText kShowOriginal = "Orijinal Konumu Göster";
-inline constexpr TableText kZeroVerticalScale = "Düşey ölçek sıfır olamaz.";
 inline constexpr TableText kFirstPoint = "1. NOKTA";
 inline constexpr TableText kSecondPoint = "2. NOKTA";
 inline constexpr TableText kPlaceProfile = "Yerleştir";
