@@ -101,7 +101,7 @@ TEST_F(SlopeCheck, SaysWhatItCouldNotCheck)
 {
     const std::string done = "Yol kontrolü tamamlandı.";
     const std::string noRoad =
-        "1\t" + done + " YOL_ORTA* süzgecine uyan yol bulunamadı; hiçbir yol kontrol edilmedi.";
+        "1\t" + done + " \"YOL_ORTA*\" süzgecine uyan yol bulunamadı; hiçbir yol kontrol edilmedi.";
     const auto beyond = [&](const char* length, const char* beyondTerrain) {
         return fmt::format("1\t{} {} m yolun {} m'si arazi modelinin dışında kaldı; orada eğim kontrol edilemedi.",
                            done, length, beyondTerrain);

@@ -266,7 +266,7 @@ inline constexpr TableText kMarkLayer = "Sonuç Yol Tabakası";
 inline constexpr TableText kSlopeTextLayer = "Sonuç Yol Eğim Yazı Tabakası";
 inline constexpr TableText kSlopeTextHeight = "Sonuç Yol Eğim Yazı Boyu";
 inline constexpr TableText kSlopeCheckDone = "Yol kontrolü tamamlandı.";
-inline constexpr TableText kNoRoadMatched = "%s süzgecine uyan yol bulunamadı; hiçbir yol kontrol edilmedi.";
+inline constexpr TableText kNoRoadMatched = "\"%s\" süzgecine uyan yol bulunamadı; hiçbir yol kontrol edilmedi.";
 inline constexpr TableText kRoadBeyondTerrain =
     "%.2f m yolun %.2f m'si arazi modelinin dışında kaldı; orada eğim kontrol edilemedi.";
 
