@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -39,6 +41,8 @@ struct Figure {
     // When given, only what `script` takes beyond this one is counted, shared among `times` repeats of it.
     std::optional<std::string> beyond;
     int times = 1;
+    // The script is played again and again in one process, and each time but the first is counted on its own.
+    bool repeatedInOneProcess = false;
 };
 
 std::vector<Figure> FiguresOf(const samples::Sample& sample)
@@ -58,8 +62,12 @@ std::vector<Figure> FiguresOf(const samples::Sample& sample)
         {"Expropriation tree, 20,000 old parcels", 1, "", expropriation + fills, "", expropriation, kFills},
         {"Duplicates, 1,000,000 objects", 20, "", walkthrough::RemoveDuplicates(sample) + "dump list\n",
          "Toplam taranan dosya sayısı\t20"},
-        {"Slopes, 10,000 segments, after opening", 3, sample.Terrain(), walkthrough::RoadSlopeCheck(),
-         "Yol kontrolü tamamlandı.", ""},
+        {.name = "Slopes, 10,000 segments, one check",
+         .goalSeconds = 3,
+         .drawing = sample.Terrain(),
+         .script = walkthrough::RoadSlopeCheck(),
+         .proof = "message\t0\tYol kontrolü tamamlandı.\n",
+         .repeatedInOneProcess = true},
     };
 }
 
@@ -68,7 +76,8 @@ struct Cost {
     long megabytes;
 };
 
-Cost Run(std::vector<std::string> command, const std::string& outputFile)
+// Starts the command with what `redirect` adds to its file actions.
+pid_t Spawn(std::vector<std::string> command, const std::function<void(posix_spawn_file_actions_t&)>& redirect)
 {
     std::vector<char*> arguments;
     for (std::string& word : command)
@@ -77,15 +86,25 @@ Cost Run(std::vector<std::string> command, const std::string& outputFile)
 
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-
-    const auto start = std::chrono::steady_clock::now();
+    redirect(files);
     pid_t process = 0;
-    int status = posix_spawn(&process, arguments[0], &files, nullptr, arguments.data(), environ);
+    const int status = posix_spawn(&process, arguments[0], &files, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&files);
+    if (status != 0)
+        throw Error(command[0] + " did not start");
+    return process;
+}
+
+Cost Run(std::vector<std::string> command, const std::string& outputFile)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t process = Spawn(command, [&](posix_spawn_file_actions_t& files) {
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+    });
+    int status = 0;
     rusage usage{};
-    if (status != 0 || wait4(process, &status, 0, &usage) < 0 || status != 0)
+    if (wait4(process, &status, 0, &usage) < 0 || status != 0)
         throw Error(command[0] + " failed");
     return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
             usage.ru_maxrss / 1024};
@@ -112,8 +131,112 @@ Cost Play(const samples::Sample& sample, const Figure& figure, const std::string
     return std::ranges::min(costs, {}, &Cost::seconds);
 }
 
+// A host whose script is given step by step, through a pipe, while its output is read through another.
+class Session {
+public:
+    explicit Session(std::vector<std::string> command)
+    {
+        int steps[2];
+        int output[2];
+        if (pipe2(steps, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0)
+            throw Error("pipe failed");
+        steps_ = steps[1];
+        output_ = output[0];
+        try {
+            process_ = Spawn(std::move(command), [&](posix_spawn_file_actions_t& files) {
+                posix_spawn_file_actions_adddup2(&files, steps[0], STDIN_FILENO);
+                posix_spawn_file_actions_adddup2(&files, output[1], STDOUT_FILENO);
+            });
+        } catch (...) {
+            for (const int end : {steps[0], steps[1], output[0], output[1]})
+                close(end);
+            throw;
+        }
+        close(steps[0]);
+        close(output[1]);
+    }
+
+    ~Session()
+    {
+        if (steps_ >= 0)
+            close(steps_);
+        close(output_);
+        if (process_ > 0)
+            waitpid(process_, nullptr, 0);
+    }
+
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    void Give(std::string_view steps)
+    {
+        while (!steps.empty()) {
+            const ssize_t written = write(steps_, steps.data(), steps.size());
+            if (written <= 0)
+                throw Error("the host took no more steps");
+            steps.remove_prefix(static_cast<std::size_t>(written));
+        }
+    }
+
+    // Reads up to the end of `proof`. Whatever comes before it is the transcript of a run that went wrong.
+    void Await(std::string_view proof, const std::string& name)
+    {
+        std::size_t found = 0;
+        while ((found = transcript_.find(proof)) == std::string::npos)
+            ReadMore(name);
+        if (std::string_view(transcript_).substr(0, found).find("message\t2") != std::string_view::npos)
+            throw Error(name + " went wrong:\n" + transcript_);
+        transcript_.erase(0, found + proof.size());
+    }
+
+    // Ends the script, and gives the peak memory of the process.
+    long Finish(const std::string& name)
+    {
+        close(std::exchange(steps_, -1));
+        rusage usage{};
+        int status = 0;
+        if (wait4(std::exchange(process_, 0), &status, 0, &usage) < 0 || status != 0)
+            throw Error(name + " did not end well");
+        return usage.ru_maxrss / 1024;
+    }
+
+private:
+    void ReadMore(const std::string& name)
+    {
+        char buffer[4096];
+        const ssize_t got = read(output_, buffer, sizeof buffer);
+        if (got <= 0)
+            throw Error(name + " went wrong:\n" + transcript_);
+        transcript_.append(buffer, static_cast<std::size_t>(got));
+    }
+
+    int steps_ = -1;
+    int output_ = -1;
+    pid_t process_ = 0;
+    std::string transcript_;
+};
+
+// Each play is timed from when its steps are given to when the host has shown what they did, and so never takes
+// less than its own work. The first play also waits for the drawing to open, and is not counted.
+Cost PlayRepeatedly(const Figure& figure)
+{
+    Session host({MV_HOST, "--script", "-", figure.drawing});
+    host.Give(figure.script);
+    host.Await(figure.proof, figure.name);
+    double best = std::numeric_limits<double>::infinity();
+    for (int run = 0; run < kRepeats; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        host.Give(figure.script);
+        host.Await(figure.proof, figure.name);
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return {best, host.Finish(figure.name)};
+}
+
 Cost Measure(const samples::Sample& sample, const Figure& figure)
 {
+    if (figure.repeatedInOneProcess)
+        return PlayRepeatedly(figure);
     Cost cost = Play(sample, figure, figure.script, figure.proof);
     if (figure.beyond)
         cost.seconds =

@@ -6,5 +6,5 @@ source scripts/packages.sh
 
 install_missing_packages >&2
 cmake --preset release >&2
-cmake --build --preset release --parallel "$(nproc)" --target mvbench >&2
+cmake --build --preset release --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target mvbench >&2
 exec build/release/mvbench

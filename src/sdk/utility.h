@@ -64,6 +64,16 @@ struct IMorvatFormattedListViewer : IUnknown {
     virtual Status Print() noexcept = 0;
 };
 
+// What a caller allows in a field of a parameter dialog, beyond what the field's kind takes. It is asked at OK,
+// with the value that the field would write back.
+struct IMorvatFieldCheck : IUnknown {
+    static constexpr Guid kId{"6B0C2F51-7E1A-4D38-9C55-0A41D7E3B278"};
+
+    // An empty complaint lets the value pass. Each is asked only of its kind of field.
+    virtual Status CheckNumber(double value, WideString& complaint) noexcept = 0;
+    virtual Status CheckText(const ShortText& text, WideString& complaint) noexcept = 0;
+};
+
 // A modal parameter dialog. A field shows its variable when the dialog opens and writes it back when the user
 // confirms, so the variable has to outlive Execute.
 struct IMorvatBaseDialog : IUnknown {
@@ -81,6 +91,9 @@ struct IMorvatBaseDialog : IUnknown {
                                 std::int32_t reserved, Ref<IUnknown>& field) noexcept = 0;
     virtual Status AddTextEdit(WideView caption, ShortText& text, std::int32_t maxLength, std::int32_t width,
                                std::int32_t reserved, Ref<IUnknown>& field) noexcept = 0;
+    // An edit of this dialog whose value the check complains of keeps the dialog open at OK, and the complaint is
+    // shown. Check boxes and radio groups are not asked.
+    virtual Status SetFieldCheck(IUnknown& field, IMorvatFieldCheck& check) noexcept = 0;
 };
 
 // Bits of IMorvatFileDialog::SetOptions.

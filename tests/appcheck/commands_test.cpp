@@ -164,32 +164,45 @@ TEST(Commands, AnEmptyListIsNoRestrictionAndNullIsZero)
                 ElementsAre(HasSubstr("\t9477.00\t"), _, HasSubstr("\t21798.00\t"), _));
 }
 
-TEST(Commands, AProjectThatCannotBeReadOffersNoRegistration)
+// The cause is told once, and no result follows that could be read as a pass: the next command finds the host
+// idle.
+TEST(Commands, AProjectThatCannotBeReadIsToldOnceAndShowsNoResult)
 {
     const auto damage = [](const char* file) { platform::WriteFile(InSandbox(file), std::string(4096, 'x')); };
-    const std::pair<std::function<void()>, std::string> cases[] = {
+    const std::vector<int> all = {1, 2, 3};
+    const struct {
+        std::function<void()> spoil;
+        std::string message;
+        std::vector<int> commands;
+    } cases[] = {
         {[] { std::filesystem::remove(InSandbox("Uyg.MVZ")); },
-         "1\t" + InSandbox("Uyg.MVZ") + " proje dosyası bulunamadı."},
-        {[&] { damage("Uyg.MVZ"); }, "2\t" + InSandbox("Uyg.MVZ") + " dosyası taranırken hata oluştu."},
-        {[&] { damage("Uyg.MDB"); }, "2\tTMvzScanCallBack.OpenDatabase"},
-        {[] { Execute("DROP TABLE MALIK"); }, "2\tTMvzScanCallBack.OpenDatabase"},
-        {DamageOwnerRows, "2\tMalik tablosu açılamadı."},
-        {[] { Execute("ALTER TABLE PARSEL DROP COLUMN ISTIMLAK"); }, "hata oluştu. Alan bulunamadı: ISTIMLAK"}};
-    for (const auto& [spoil, message] : cases) {
+         "1\t" + InSandbox("Uyg.MVZ") + " proje dosyası bulunamadı.", all},
+        {[&] { damage("Uyg.MVZ"); }, "2\t" + InSandbox("Uyg.MVZ") + " dosyası taranırken hata oluştu.", all},
+        {[] { std::filesystem::remove(InSandbox("Uyg.MDB")); }, "2\tTMvzScanCallBack.OpenDatabase", all},
+        {[&] { damage("Uyg.MDB"); }, "2\tTMvzScanCallBack.OpenDatabase", all},
+        {[] { Execute("DROP TABLE MALIK"); }, "2\tTMvzScanCallBack.OpenDatabase", all},
+        {DamageOwnerRows, "2\tMalik tablosu açılamadı.", all},
+        // The expropriation check reads no such column.
+        {[] { Execute("ALTER TABLE PARSEL DROP COLUMN ISTIMLAK"); },
+         "hata oluştu. Alan bulunamadı: ISTIMLAK",
+         {1, 2}}};
+    for (const auto& [spoil, message, commands] : cases) {
         Zoning().Write();
         spoil();
-        const std::string database = platform::ReadFile(InSandbox("Uyg.MDB"));
-        const HostRun run = Check(Start(1) + kDumpResult + "click Tamam\n" + Start(2) + kDumpResult +
-                                  "click Tamam\n" + Start(3) + "click Tamam\n");
-        EXPECT_THAT(run.Of("message"), AllOf(Not(IsEmpty()), Each(HasSubstr(message))));
-        EXPECT_THAT(run.Of("check"), AllOf(SizeIs(4), Each("off\tdisabled"))) << message;
-        EXPECT_TRUE(platform::ReadFile(InSandbox("Uyg.MDB")) == database) << message;
+        const bool hadDatabase = platform::FileExists(InSandbox("Uyg.MDB"));
+        const std::string database = hadDatabase ? platform::ReadFile(InSandbox("Uyg.MDB")) : "";
+        std::string script;
+        for (const int command : commands)
+            script += Start(command);
+        const HostRun run = Check(script + "command 1\nclick İptal\n");
+        EXPECT_THAT(run.output,
+                    AllOf(SizeIs(commands.size()), Each(AllOf(StartsWith("message\t"), HasSubstr(message)))))
+            << message;
+        EXPECT_EQ(platform::FileExists(InSandbox("Uyg.MDB")), hadDatabase) << message;
+        if (hadDatabase) {
+            EXPECT_TRUE(platform::ReadFile(InSandbox("Uyg.MDB")) == database) << message;
+        }
     }
-
-    std::filesystem::remove(InSandbox("Uyg.MDB"));
-    EXPECT_THAT(Check(Start(3) + "dump TL\n").output,
-                AllOf(Not(IsEmpty()), Each(HasSubstr("TMvzScanCallBack.OpenDatabase"))));
-    EXPECT_FALSE(platform::FileExists(InSandbox("Uyg.MDB")));
 }
 
 TEST(Commands, ValuesThatAreNoNumbersEndTheCommandAndLeaveTheModuleUsable)

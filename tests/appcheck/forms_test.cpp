@@ -33,7 +33,11 @@ protected:
             if (!form || !form->objectName().startsWith("fm"))
                 return;
             EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-            visits.at(0)(*form);
+            if (visits.empty()) {
+                ADD_FAILURE() << "a form more: " << form->objectName().toStdString();
+                return static_cast<QDialog*>(form)->reject();
+            }
+            visits.front()(*form);
             visits.pop_front();
             Click(*form, "OkButton");
         });
@@ -50,15 +54,15 @@ protected:
     TdmMap dmMap;
 };
 
-TEST_F(Forms, AStoppedScanCannotBeRegistered)
+// What the user stopped shows no totals of what was seen so far.
+TEST_F(Forms, AStoppedScanShowsNoResult)
 {
     Zoning().Write();
     user.stopAfter = 1;
-    Run([&] { RunImarCheck(dmMap); }, {Pass, [](QWidget& form) {
-                                           auto* const box = form.findChild<QCheckBox*>("cbTescileGonder");
-                                           EXPECT_FALSE(box->isEnabled() || box->isChecked());
-                                           box->setChecked(true); // as a replayed values file would
-                                       }});
+    for (const auto& command : std::initializer_list<std::function<void()>>{
+             [&] { RunImarCheck(dmMap); }, RunTopluCheck, [&] { RunKamuCheck(dmMap); }}) {
+        Run(command, {Pass});
+    }
     EXPECT_THAT(messages.Take(), testing::IsEmpty());
     EXPECT_THAT(Select("SELECT * FROM TESCIL"), testing::IsEmpty());
 }

@@ -7,6 +7,7 @@
 #include "samples/walkthrough.h"
 #include "sdk/land_registry.h"
 #include "sdk/services.h"
+#include "tests/support/failing_call.h"
 #include "tests/support/host_run.h"
 #include "tests/support/message_log.h"
 #include "tests/support/recording_user.h"
@@ -207,21 +208,12 @@ TEST_F(LoadedModule, ShowsAFailedCommandUnderItsOwnNameAndGoesOn)
 {
     ASSERT_TRUE(Enter(host.HostProc()));
     Check(init(0, 0, 0, nullptr, "", nullptr));
-    // A vertical scale of 0 is refused once the quick profile's options are confirmed.
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [] {
-        auto* const options = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (options && options->objectName() == "parameterDialog") {
-            options->findChild<QLineEdit*>("Düşey Ölçek")->setText("0");
-            options->accept();
-        }
-    });
-    answer.start(1);
     const MessageTexts shown;
-    for (int run = 0; run < 2; ++run)
+    for (int run = 0; run < 2; ++run) {
+        FailNextCall("GetDrawingScale"); // the first that the quick profile asks of the host
         user.ribbons.at(0).execute(6);
-    EXPECT_THAT(shown.texts,
-                ElementsAre("MVCONTROL\nDüşey ölçek sıfır olamaz.", "MVCONTROL\nDüşey ölçek sıfır olamaz."));
+    }
+    EXPECT_THAT(shown.texts, ElementsAre("MVCONTROL\narıza", "MVCONTROL\narıza"));
 }
 
 TEST_F(LoadedModule, NeedsAHostWithBothManagersToInitialise)

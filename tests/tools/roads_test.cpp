@@ -75,7 +75,8 @@ TEST_F(SlopeCheck, MarksAndLabelsWhatIsTooSteep)
     EXPECT_THAT(Run(drawing, "command 5\nclick Tamam"),
                 ElementsAre("SORUNLU_YOL 10,4 14,4", "SORUNLU_YOLTEXT 20,001 12,14", "SORUNLU_YOL 14,4 20,4",
                             "SORUNLU_YOLTEXT 19,999 17,14"));
-    EXPECT_THAT(messages, ElementsAre("0\tYol kontrolü tamamlandı."));
+    EXPECT_THAT(messages, ElementsAre("1\tYol kontrolü tamamlandı. 50,00 m yolun 20,00 m'si arazi modelinin "
+                                      "dışında kaldı; orada eğim kontrol edilemedi."));
     EXPECT_EQ(Last().inscription->height, 10);
     EXPECT_EQ(Last().inscription->angle, 0);
     EXPECT_EQ(saved[saved.Count() - 2].shape->vertices.back().Z, 1102);
@@ -92,6 +93,46 @@ TEST_F(SlopeCheck, FollowsARoadThatRunsNorthOrSouth)
                 ElementsAre("SORUNLU_YOL 5,10 5,15", "SORUNLU_YOLTEXT 20.000 0,12.5", "SORUNLU_YOL 5,15 5,20",
                             "SORUNLU_YOLTEXT 20.000 0,17.5"));
     EXPECT_NEAR(Last().inscription->angle, std::numbers::pi / 2, 1e-6);
+}
+
+// The end message says how much road lay over no terrain, or that no road was found; the plain message means that
+// every stretch was judged. The ramp lies between 10 and 20 m east.
+TEST_F(SlopeCheck, SaysWhatItCouldNotCheck)
+{
+    const std::string done = "Yol kontrolü tamamlandı.";
+    const std::string noRoad =
+        "1\t" + done + " \"YOL_ORTA*\" süzgecine uyan yol bulunamadı; hiçbir yol kontrol edilmedi.";
+    const auto beyond = [&](const char* length, const char* beyondTerrain) {
+        return fmt::format("1\t{} {} m yolun {} m'si arazi modelinin dışında kaldı; orada eğim kontrol edilemedi.",
+                           done, length, beyondTerrain);
+    };
+    const auto ramp = [](std::vector<Feature> more) {
+        DrawingFile drawing = Ramp();
+        drawing.objects.insert(drawing.objects.end(), more.begin(), more.end());
+        return drawing;
+    };
+    DrawingFile gap = ramp({Road({At(1, 5), At(29, 5)})});
+    gap.objects.erase(gap.objects.begin() + 2, gap.objects.begin() + 4);
+
+    const struct {
+        const char* name;
+        DrawingFile drawing;
+        std::string message;
+        bool marked;
+    } cases[] = {{"on the terrain", ramp({Road({At(1, 5), At(29, 5)})}), "0\t" + done, true},
+                 {"beyond both ends", ramp({Road({At(-10, 5), At(40, 5)})}), beyond("50.00", "20.00"), true},
+                 {"a road beyond it",
+                  ramp({Road({At(1, 5), At(29, 5)}), Road({At(40, 5), At(60, 5), At(60, 25)})}),
+                  beyond("68.00", "40.00"), true},
+                 // The two heights either side of it are 2 m apart, which nothing of the terrain says.
+                 {"a gap in it", gap, beyond("28.00", "10.00"), false},
+                 {"no such layer", ramp({Road({At(1, 5), At(29, 5)}, "KALDIRIM")}), noRoad, false},
+                 {"no road on the layer", ramp({{"YOL_ORTA", At(5, 5)}}), noRoad, false}};
+    for (const auto& [name, drawing, message, marked] : cases) {
+        const Lines added = Run(drawing, "command 5\nclick Tamam");
+        EXPECT_THAT(messages, ElementsAre(message)) << name;
+        EXPECT_EQ(added.size(), marked ? 4U : 0U) << name;
+    }
 }
 
 TEST_F(SlopeCheck, TakesItsLimitAndLayersFromTheDialog)
@@ -112,8 +153,8 @@ TEST_F(SlopeCheck, TakesItsLimitAndLayersFromTheDialog)
                 ElementsAre("DİK 0,1 6.25,1", "EĞİM 8.000 3.125,3"));
 }
 
-// Heights are single precision: at 1,100 m one step of it is 2^-13 m. Between two level patches of terrain, the
-// road falls short of 12.5 m by so much that the limit of 8 % allows a rise of 1 m and half a step.
+// Heights are single precision: at 1,100 m one step of it is 2^-13 m. Between two level patches of terrain, over a
+// ramp, the road falls short of 12.5 m by so much that the limit of 8 % allows a rise of 1 m and half a step.
 TEST_F(SlopeCheck, AllowsOneRoundingStepOfTheHeightsAndNoMore)
 {
     constexpr double kStep = 0x1p-13;
@@ -121,6 +162,7 @@ TEST_F(SlopeCheck, AllowsOneRoundingStepOfTheHeightsAndNoMore)
     for (const int steps : {0, 1}) {
         const double end = 1101 + steps * kStep;
         DrawingFile drawing{{Triangle("UCGEN", At(-3, -3, 1100), At(1, -3, 1100), At(1, 3, 1100)),
+                             Triangle("UCGEN", At(1, -3, 1100), At(1, 3, 1100), At(1 + kGap, 0, end)),
                              Triangle("UCGEN", At(1 + kGap, -3, end), At(1 + kGap, 3, end), At(5 + kGap, 3, end)),
                              Road({At(0, 0), At(2 + kGap, 0)})}};
         const Lines marks = Run(drawing, "command 5\nclick Tamam");
@@ -218,13 +260,6 @@ TEST_F(Profile, SurvivesCancelledAndRepeatedPicks)
     // Another session's names do not clash with the saved ones.
     EXPECT_THAT(Play("Yol.MVZ", script + "\nsave").output, IsEmpty());
     EXPECT_THAT(Saved("Yol.MVZ").Blocks(), SizeIs(6));
-}
-
-TEST_F(Profile, RefusesAVerticalScaleOfZero)
-{
-    EXPECT_THAT(Run(Ramp(), "command 6\nset \"Düşey Ölçek\" 0\nclick Tamam"), IsEmpty());
-    EXPECT_THAT(messages, ElementsAre(AllOf(StartsWith("2\t"), EndsWith("Düşey ölçek sıfır olamaz."))));
-    EXPECT_EQ(saved.Layers().Count(), 1);
 }
 
 using ProfileDrawing = ModuleTest;

@@ -19,6 +19,8 @@ namespace {
 constexpr int kWidestEdit = 36; // characters; a longer text scrolls
 constexpr int kMostDecimals = 15;
 
+using FieldCheck = Ref<IMorvatFieldCheck>;
+
 class Form final : public QDialog {
 public:
     explicit Form(const QString& caption) : QDialog(Owner())
@@ -54,7 +56,7 @@ public:
         connect(this, &QDialog::accepted, [&checked, box] { checked = box->isChecked(); });
     }
 
-    void AddFloatEdit(const QString& caption, double& value, int width, int decimals)
+    void AddFloatEdit(const QString& caption, double& value, int width, int decimals, const FieldCheck& check)
     {
         const QString shown = ToQt(platform::FormatFixed(value, std::clamp(decimals, 0, kMostDecimals)));
         QLineEdit* edit = AddEdit(caption, shown, width);
@@ -65,39 +67,62 @@ public:
             return edit->isModified() || edit->text() != shown ? platform::ParseNumber(typed.toStdString())
                                                                : value;
         };
-        rules_.push_back({edit, [read] { return read().has_value(); }, caption + ": geçerli bir sayı giriniz."});
+        AddRule(edit, [caption, read] { return read() ? QString() : caption + ": geçerli bir sayı giriniz."; });
+        if (check)
+            AddRule(edit, [check, read] { return Complaint(check, &IMorvatFieldCheck::CheckNumber, *read()); });
         connect(this, &QDialog::accepted, [&value, read] { value = read().value_or(value); });
     }
 
-    void AddTextEdit(const QString& caption, ShortText& text, int maxLength, int width)
+    void AddTextEdit(const QString& caption, ShortText& text, int maxLength, int width, const FieldCheck& check)
     {
         QLineEdit* edit = AddEdit(caption, ToQt(text), width);
         edit->setMaxLength(std::clamp<int>(maxLength, 0, ShortText::kCapacity));
         const auto read = [edit] { return ShortText(edit->text().toStdString()); };
-        rules_.push_back({edit, [edit, read] { return ToQt(read()) == edit->text(); },
-                          caption + ": desteklenmeyen harfler içeriyor."});
+        AddRule(edit, [caption, edit, read] {
+            return ToQt(read()) == edit->text() ? QString() : caption + ": desteklenmeyen harfler içeriyor.";
+        });
+        if (check)
+            AddRule(edit, [check, read] { return Complaint(check, &IMorvatFieldCheck::CheckText, read()); });
         connect(this, &QDialog::accepted, [&text, read] { text = read(); });
     }
 
     // After the fields, so that the first of them has the focus.
     void AddButtons() { layout()->addWidget(NewOkCancelBox(*this)); }
 
+    // The first field that a rule complains of keeps the dialog open.
     void accept() override
     {
-        const auto broken = std::ranges::find_if(rules_, [](const Rule& rule) { return !rule.holds(); });
-        if (broken == rules_.end())
-            return QDialog::accept();
-        ShowMessageBox(MessageKind::Warning, broken->complaint);
-        broken->edit->setFocus();
-        broken->edit->selectAll();
+        for (const Rule& rule : rules_)
+            if (const QString complaint = rule.complaint(); !complaint.isEmpty()) {
+                ShowMessageBox(MessageKind::Warning, complaint);
+                rule.edit->setFocus();
+                rule.edit->selectAll();
+                return;
+            }
+        QDialog::accept();
     }
 
 private:
+    // Empty when the field will do.
     struct Rule {
         QLineEdit* edit;
-        std::function<bool()> holds;
-        QString complaint;
+        std::function<QString()> complaint;
     };
+
+    void AddRule(QLineEdit* edit, std::function<QString()> complaint)
+    {
+        rules_.push_back({edit, std::move(complaint)});
+    }
+
+    // A check that fails says why, which keeps the dialog open as well.
+    template <class Value>
+    static QString Complaint(const FieldCheck& check, Status (IMorvatFieldCheck::*method)(Value, WideString&),
+                             const std::remove_cvref_t<Value>& value)
+    {
+        WideString complaint;
+        const Status status = ((*check).*method)(value, complaint);
+        return status.Ok() ? ToQt(complaint) : ToQt(status.Message());
+    }
 
     template <class Control> static Control* Named(Control* control, const QString& caption)
     {
@@ -120,9 +145,14 @@ private:
 // Puts its control on the form each time that the dialog opens.
 class Field final : public Implements<IUnknown> {
 public:
-    explicit Field(std::function<void(Form&)> add) : addTo(std::move(add)) {}
+    explicit Field(std::function<void(Form&, const FieldCheck&)> add) : add_(std::move(add)) {}
 
-    const std::function<void(Form&)> addTo;
+    void AddTo(Form& form) const { add_(form, check); }
+
+    FieldCheck check;
+
+private:
+    const std::function<void(Form&, const FieldCheck&)> add_;
 };
 
 class ParameterDialog final : public Implements<IMorvatBaseDialog> {
@@ -138,7 +168,7 @@ public:
         return Guard([&] {
             Form form(caption_);
             for (const Ref<Field>& field : fields_)
-                field->addTo(form);
+                field->AddTo(form);
             form.AddButtons();
             result = RunModal(form, stayOnTop_);
         });
@@ -164,10 +194,25 @@ public:
         return Guard([&] { field = Add(&Form::AddTextEdit, ToQt(caption), std::ref(text), maxLength, width); });
     }
 
+    Status SetFieldCheck(IUnknown& field, IMorvatFieldCheck& check) noexcept override
+    {
+        return Guard([&] {
+            const auto given = std::ranges::find(fields_, &field, [](const Ref<Field>& own) { return own.Get(); });
+            if (given == fields_.end())
+                throw Error("SetFieldCheck: bu iletişim kutusunun alanı değil.");
+            (*given)->check = Ref<IMorvatFieldCheck>(&check);
+        });
+    }
+
 private:
     template <class Method, class... Arguments> Ref<Field> Add(Method add, Arguments... arguments)
     {
-        return fields_.emplace_back(MakeRef<Field>([=](Form& form) { (form.*add)(arguments...); }));
+        return fields_.emplace_back(MakeRef<Field>([=](Form& form, const FieldCheck& check) {
+            if constexpr (std::is_invocable_v<Method, Form&, Arguments..., const FieldCheck&>)
+                (form.*add)(arguments..., check);
+            else // a choice, which is never wrong
+                (form.*add)(arguments...);
+        }));
     }
 
     bool stayOnTop_;

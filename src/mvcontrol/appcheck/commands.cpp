@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 
 #include <cmath>
+#include <optional>
 
 namespace mv {
 
@@ -32,10 +33,15 @@ constexpr TotalsCheck kImar{strings::kImarDialogCaption, 0, TfmKontFunc_Imar, st
 constexpr TotalsCheck kToplu{strings::kTopluCaption, 1, TfmKontFunc_Toplu, strings::kTopluReportTitle,
                              strings::kTopluRegistered};
 
-template <class ControlValues> ControlValues Scan(const ProjectChoice& project, auto&... needs)
+// Nothing when a scan failed, which has been told: totals of what the scans did see could pass for a match.
+template <class ControlValues> std::optional<ControlValues> Scan(const ProjectChoice& project, auto&... needs)
 {
     const Hourglass hourglass;
-    return ControlValues(ShortPath(project.AfterPrj), needs...);
+    try {
+        return std::optional<ControlValues>(std::in_place, ShortPath(project.AfterPrj), needs...);
+    } catch (const ScanFailed&) {
+        return std::nullopt;
+    }
 }
 
 // What is not a number differs from nothing, and would pass for a match.
@@ -70,18 +76,20 @@ template <class ControlValues> void RunTotalsCheck(const TotalsCheck& check, aut
     if (!project)
         return;
     const auto values = Scan<ControlValues>(*project, needs...);
+    if (!values)
+        return;
     // Taken for absent, damage would go unseen.
-    if (const auto fault = values.MetadataFault())
+    if (const auto fault = values->MetadataFault())
         UtilityMessageDlgLines(MessageKind::Warning, strings::kProjectMetadataUnreadable(), *fault);
-    const TXMLObject computed = values.Computed().Published();
+    const TXMLObject computed = values->Computed().Published();
     RequireFinite(computed);
     if (!SaveComputedValues(computed))
         return;
 
     const TXMLObject received = ReadReceivedValues(computed, platform::ChangeFileExt(project->MetaXml, ".xml"));
-    const auto options = check.form.Execute(received, computed, values.ScansComplete());
+    const auto options = check.form.Execute(received, computed);
     if (options && options->Register)
-        Register(check, values, options->Clear);
+        Register(check, *values, options->Clear);
 }
 
 } // namespace
@@ -101,8 +109,8 @@ void RunKamuCheck(TdmMap& dmMap)
     const auto project = TfmSel2Prj::Execute(strings::kKamuDialogCaption(), kKamuHelp);
     if (!project)
         return;
-    const auto values = Scan<TKamuControlValues>(*project);
-    TfmKontFunc_Kamu::Execute(dmMap, project->AfterPrj, values.List1(), values.List2());
+    if (const auto values = Scan<TKamuControlValues>(*project))
+        TfmKontFunc_Kamu::Execute(dmMap, project->AfterPrj, values->List1(), values->List2());
 }
 
 } // namespace mv

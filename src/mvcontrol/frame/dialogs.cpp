@@ -1,6 +1,7 @@
 #include "mvcontrol/frame/dialogs.h"
 
 #include "mvcontrol/frame/utility_library.h"
+#include "mvcontrol/lib/interfaced_object.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
 #include "sdk/records.h"
@@ -10,6 +11,30 @@ namespace mv {
 namespace {
 
 using ExecuteFileDialog = decltype(&IMorvatFileDialog::ExecuteOpen);
+
+// Holds a field's rule for the dialog, which asks it at OK.
+class FieldRule final : public Interfaced<IMorvatFieldCheck> {
+public:
+    FieldRule(NumberRule number, TextRule text) : number_(std::move(number)), text_(std::move(text)) {}
+
+    Status CheckNumber(double value, WideString& complaint) noexcept override
+    {
+        return Guard([&] { complaint = Judge(number_, value); });
+    }
+    Status CheckText(const ShortText& text, WideString& complaint) noexcept override
+    {
+        return Guard([&] { complaint = Judge(text_, text); });
+    }
+
+private:
+    static WideString Judge(const auto& rule, const auto& value)
+    {
+        return rule ? ToWide(rule(value).value_or(std::string())) : WideString();
+    }
+
+    NumberRule number_;
+    TextRule text_;
+};
 
 std::optional<std::string> AskForFile(const FileRequest& request, ExecuteFileDialog execute)
 {
@@ -90,17 +115,25 @@ void ParameterDialog::AddCheckBox(std::string_view caption, bool& checked)
 }
 
 void ParameterDialog::AddFloatEdit(std::string_view caption, double& value, std::int32_t width,
-                                   std::int32_t decimals)
+                                   std::int32_t decimals, NumberRule rule)
 {
-    if (dialog_)
+    if (!dialog_)
+        return;
+    const auto field =
         Ask(*dialog_, &IMorvatBaseDialog::AddFloatEdit, ToWide(caption), value, width, decimals, kReserved);
+    if (rule)
+        Check(dialog_->SetFieldCheck(*field, *MakeRef<FieldRule>(std::move(rule), TextRule())));
 }
 
 void ParameterDialog::AddTextEdit(std::string_view caption, ShortText& text, std::int32_t maxLength,
-                                  std::int32_t width)
+                                  std::int32_t width, TextRule rule)
 {
-    if (dialog_)
+    if (!dialog_)
+        return;
+    const auto field =
         Ask(*dialog_, &IMorvatBaseDialog::AddTextEdit, ToWide(caption), text, maxLength, width, kReserved);
+    if (rule)
+        Check(dialog_->SetFieldCheck(*field, *MakeRef<FieldRule>(NumberRule(), std::move(rule))));
 }
 
 std::optional<std::string> OpenFileDialog(const FileRequest& request)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,11 @@ Ref<IMorvatBaseDialog> BaseDlgCreate(const ShortText& caption, bool stayOnTop = 
 // True when the user confirmed. Lets go of the dialog.
 bool ExecuteBaseDialog(Ref<IMorvatBaseDialog>& dialog);
 
+// What a field allows beyond what its kind takes. Nothing lets the value pass; a complaint, which names the field,
+// keeps the dialog open at OK.
+using NumberRule = std::function<std::optional<std::string>(double)>;
+using TextRule = std::function<std::optional<std::string>(const ShortText&)>;
+
 // A parameter dialog, built field by field. Each field edits the variable that it is given.
 class ParameterDialog {
 public:
@@ -44,8 +50,10 @@ public:
     // The items are joined by "|".
     void AddRadioGroup(std::string_view caption, std::int32_t& index, std::string_view items);
     void AddCheckBox(std::string_view caption, bool& checked);
-    void AddFloatEdit(std::string_view caption, double& value, std::int32_t width, std::int32_t decimals);
-    void AddTextEdit(std::string_view caption, ShortText& text, std::int32_t maxLength, std::int32_t width);
+    void AddFloatEdit(std::string_view caption, double& value, std::int32_t width, std::int32_t decimals,
+                      NumberRule rule = {});
+    void AddTextEdit(std::string_view caption, ShortText& text, std::int32_t maxLength, std::int32_t width,
+                     TextRule rule = {});
 
     bool Execute() { return ExecuteBaseDialog(dialog_); }
 

@@ -253,6 +253,13 @@ inline constexpr TableText kObjectsRemoved = "Çıkarılan obje sayısı|%d";
 inline constexpr TableText kObjectsKept = "Toplam kalan obje sayısı|%d";
 inline constexpr TableText kSecondsTaken = "İşlem Süresi (sn)|%d";
 
+// Refusals at OK, of the field named.
+inline constexpr TableText kNoFolder = "%s: bir dizin giriniz.";
+inline constexpr TableText kNotNegative = "%s: sıfırdan küçük olamaz.";
+inline constexpr TableText kNotPositive = "%s: sıfırdan büyük olmalı.";
+inline constexpr TableText kScaleOutOfRange = "%s: 1 ile 1 milyar arasında olmalı.";
+inline constexpr TableText kNoLayerName = "%s: bir tabaka adı giriniz.";
+
 inline constexpr TableText kSlopeCheckCaption = "Yolları Kontrol Et";
 inline constexpr TableText kMaxSlope = "Maksimum Eğim";
 inline constexpr TableText kRoadLayerFilter = "Yol Orta Tabaka Süzgeci";
@@ -260,6 +267,9 @@ inline constexpr TableText kMarkLayer = "Sonuç Yol Tabakası";
 inline constexpr TableText kSlopeTextLayer = "Sonuç Yol Eğim Yazı Tabakası";
 inline constexpr TableText kSlopeTextHeight = "Sonuç Yol Eğim Yazı Boyu";
 inline constexpr TableText kSlopeCheckDone = "Yol kontrolü tamamlandı.";
+inline constexpr TableText kNoRoadMatched = "\"%s\" süzgecine uyan yol bulunamadı; hiçbir yol kontrol edilmedi.";
+inline constexpr TableText kRoadBeyondTerrain =
+    "%.2f m yolun %.2f m'si arazi modelinin dışında kaldı; orada eğim kontrol edilemedi.";
 
 inline constexpr TableText kProfileCaption = "Profil";
 inline constexpr TableText kHorizontalScale = "Yatay Ölçek";
@@ -269,7 +279,6 @@ inline constexpr TableText kProfileName = "Profil Adı";
 inline constexpr TableText kAlongPoints = "Noktalar Boyunca";
 inline constexpr TableText kInteractive = "Etkileşimli";
 inline constexpr TableText kShowOriginal = "Orijinal Konumu Göster";
-inline constexpr TableText kZeroVerticalScale = "Düşey ölçek sıfır olamaz.";
 inline constexpr TableText kFirstPoint = "1. NOKTA";
 inline constexpr TableText kSecondPoint = "2. NOKTA";
 inline constexpr TableText kPlaceProfile = "Yerleştir";

@@ -42,43 +42,78 @@ double HeightRoundingAllowance(const TGeoPointZ& p, const TGeoPointZ& q)
 
 } // namespace
 
-void ProfileAnalyzer::Run()
+CheckedRoads ProfileAnalyzer::Run()
 {
+    CheckedRoads checked;
     const TLayerSet layers = Ask(*GetLayerTable(), &IMorvatLayerTable::GetLayerSet, params_.LayerFilter);
     if (layers.Empty()) // which a scan would take for every layer
-        return;
+        return checked;
     for (const TObjectRec& rec : ObjectScan(nullptr, layers, {ObjectKind::Line, ObjectKind::Polyline})) {
+        ++checked.roads;
         const Pline road = ReadRoadPolyline(rec);
         for (const auto& [a, b] : road.Segments()) {
             Pline profile;
-            AnalyseSegment(a, b, profile);
+            checked.beyondTerrain += AnalyseSegment(a, b, profile);
+            checked.length += PointDistance(a, b);
         }
     }
+    return checked;
 }
 
-void ProfileAnalyzer::AnalyseSegment(const TGeoPoint& a, const TGeoPoint& b, Pline& profile)
+double ProfileAnalyzer::AnalyseSegment(const TGeoPoint& a, const TGeoPoint& b, Pline& profile)
 {
-    SampleSegment(a, b);
+    const EndsOnTerrain onTerrain = SampleSegment(a, b);
     sampleSorter_.SetSource(samples_);
     pointSorter_.SetSource(breakPoints_, a, b);
     for (std::int32_t i = 0; i < samples_.Count(); ++i)
         PlineAddPointIfNew(profile, Plan(samples_.At(i)));
-    for (std::int32_t i = 1; i < breakPoints_.Count(); ++i)
-        if (const TGeoPointZ p = breakPoints_.At(i - 1), q = breakPoints_.At(i); !SlopeWithinLimit(p, q))
+
+    double beyondTerrain = BeyondEnds(a, b, onTerrain);
+    for (std::int32_t i = 1; i < breakPoints_.Count(); ++i) {
+        const TGeoPointZ p = breakPoints_.At(i - 1);
+        const TGeoPointZ q = breakPoints_.At(i);
+        if (!OverTerrain(p, q))
+            beyondTerrain += PointDistance(Plan(p), Plan(q));
+        else if (!SlopeWithinLimit(p, q))
             DrawProblemSegment(p, q);
+    }
+    return beyondTerrain;
 }
 
-void ProfileAnalyzer::SampleSegment(const TGeoPoint& a, const TGeoPoint& b)
+ProfileAnalyzer::EndsOnTerrain ProfileAnalyzer::SampleSegment(const TGeoPoint& a, const TGeoPoint& b)
 {
     const auto addEnd = [&](const TGeoPoint& end) {
-        if (const std::optional<float> z = zReader_.GetElevation(end))
+        const std::optional<float> z = zReader_.GetElevation(end);
+        if (z)
             AddBreakPoint({MakePoint3D(end, *z), PointDistance(a, end)});
+        return z.has_value();
     };
     samples_.Clear();
     breakPoints_.Clear();
-    addEnd(a);
+    EndsOnTerrain onTerrain{};
+    onTerrain.a = addEnd(a);
     ForEachCrossing(a, b, TLayerSet::All(), [&](const TerrainPoint& crossing) { AddBreakPoint(crossing); });
-    addEnd(b);
+    onTerrain.b = addEnd(b);
+    return onTerrain;
+}
+
+// An end without terrain lies beyond the break point nearest to it, which is the first or the last.
+double ProfileAnalyzer::BeyondEnds(const TGeoPoint& a, const TGeoPoint& b, EndsOnTerrain onTerrain)
+{
+    if (breakPoints_.Count() == 0)
+        return PointDistance(a, b);
+    const TGeoPoint first = Plan(breakPoints_.At(0));
+    const TGeoPoint last = Plan(breakPoints_.At(breakPoints_.Count() - 1));
+    const auto beyond = [&](const TGeoPoint& end, bool endOnTerrain) {
+        return endOnTerrain ? 0 : std::min(PointDistance(end, first), PointDistance(end, last));
+    };
+    return beyond(a, onTerrain.a) + beyond(b, onTerrain.b);
+}
+
+// Between two neighbouring break points there is no edge, so the ground is one triangle or none all along.
+bool ProfileAnalyzer::OverTerrain(const TGeoPointZ& p, const TGeoPointZ& q) const
+{
+    return zReader_.GetElevation({(p.X + q.X) / 2, (p.Y + q.Y) / 2}).has_value();
 }
 
 void ProfileAnalyzer::AddBreakPoint(const TerrainPoint& sample)

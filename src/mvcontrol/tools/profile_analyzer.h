@@ -21,15 +21,23 @@ struct ProfileAnalyzeParams {
     std::int32_t TextStyle = 0;
 };
 
+// What a run looked at, and what of it it could not judge.
+struct CheckedRoads {
+    std::int32_t roads = 0;   // lines and polylines on the layers that match the filter
+    double length = 0;        // of their segments, in plan
+    double beyondTerrain = 0; // of the stretches that lie over no terrain, and so have no slope
+};
+
 class ProfileAnalyzer {
 public:
     const ProfileAnalyzeParams& GetParams() const { return params_; }
     void SetParams(const ProfileAnalyzeParams& params) { params_ = params; }
 
     // Every segment of the lines and polylines on the layers that match the filter.
-    void Run();
-    // Also appends each sample to `profile`, as the vertex (height, distance from a).
-    void AnalyseSegment(const TGeoPoint& a, const TGeoPoint& b, Pline& profile);
+    CheckedRoads Run();
+    // Also appends each sample to `profile`, as the vertex (height, distance from a). Gives how much of a-b lies
+    // over no terrain; such a stretch is not judged.
+    double AnalyseSegment(const TGeoPoint& a, const TGeoPoint& b, Pline& profile);
 
     // Never negative, and 0 between two points on one spot.
     static double SegmentSlope(const TGeoPointZ& p, const TGeoPointZ& q);
@@ -37,8 +45,15 @@ public:
     bool SlopeWithinLimit(const TGeoPointZ& p, const TGeoPointZ& q) const;
 
 private:
-    void SampleSegment(const TGeoPoint& a, const TGeoPoint& b);
+    struct EndsOnTerrain {
+        bool a;
+        bool b;
+    };
+
+    EndsOnTerrain SampleSegment(const TGeoPoint& a, const TGeoPoint& b);
     void AddBreakPoint(const TerrainPoint& sample);
+    double BeyondEnds(const TGeoPoint& a, const TGeoPoint& b, EndsOnTerrain onTerrain);
+    bool OverTerrain(const TGeoPointZ& p, const TGeoPointZ& q) const;
     void DrawProblemSegment(const TGeoPointZ& p, const TGeoPointZ& q);
     void DrawSlopeText(const TGeoPointZ& p, const TGeoPointZ& q);
 

@@ -7,9 +7,9 @@
 #include "mvcontrol/lib/numbers.h"
 #include "mvcontrol/lib/plane.h"
 #include "mvcontrol/lib/text.h"
+#include "mvcontrol/tools/field_rules.h"
 #include "mvcontrol/tools/terrain.h"
 
-#include <cmath>
 #include <optional>
 
 namespace mv {
@@ -82,8 +82,6 @@ void QuickProfile::RunQuickProfile()
 {
     if (!AskOptions())
         return;
-    if (!std::isfinite(scales_.Exaggeration()))
-        throw Error(strings::kZeroVerticalScale());
     while (const std::optional<Segment> line = PickLine()) {
         ShowPickedLine(line->from, line->to);
         // A profile that the user places is never turned, and one that lies on its line needs no leader.
@@ -99,9 +97,12 @@ bool QuickProfile::AskOptions()
     ShortText unusedName; // blocks get generated names
 
     ParameterDialog dialog(strings::kProfileCaption());
-    dialog.AddFloatEdit(strings::kHorizontalScale(), scales_.horizontal, 10, 0);
-    dialog.AddFloatEdit(strings::kVerticalScale(), scales_.vertical, 10, 0);
-    dialog.AddFloatEdit(strings::kElevationTextHeight(), scales_.textHeight, 10, 2);
+    dialog.AddFloatEdit(strings::kHorizontalScale(), scales_.horizontal, 10, 0,
+                        rules::Scale(strings::kHorizontalScale()));
+    dialog.AddFloatEdit(strings::kVerticalScale(), scales_.vertical, 10, 0,
+                        rules::Scale(strings::kVerticalScale()));
+    dialog.AddFloatEdit(strings::kElevationTextHeight(), scales_.textHeight, 10, 2,
+                        rules::Positive(strings::kElevationTextHeight()));
     dialog.AddTextEdit(strings::kProfileName(), unusedName, ObjectName::kCapacity, 20);
     dialog.AddCheckBox(strings::kAlongPoints(), alongPoints_);
     dialog.AddCheckBox(strings::kInteractive(), interactive_);

@@ -1,7 +1,9 @@
 #include "mvcontrol/tools/remove_duplicates.h"
 
 #include "mvcontrol/controls/form_settings.h"
+#include "mvcontrol/frame/dialogs.h"
 #include "mvcontrol/frame/handlers.h"
+#include "mvcontrol/lib/text.h"
 #include "mvcontrol/resources/forms/ui_remove_duplicates.h"
 #include "mvcontrol/resources/strings.h"
 #include "platform/paths.h"
@@ -23,6 +25,7 @@ public:
         (new TMVFrmSet(this))->SetAutoValues(true);
         OnSignal(ui_.edPath, &TMvEdit::OnButtonClick, this, [this] { edPathPropertiesButtonClick(); });
         OnSignal(ui_.edNewFile, &TMvEdit::OnButtonClick, this, [this] { edNewFilePropertiesButtonClick(); });
+        OnSignal(ui_.OCHPanel1, &TOCHPanel::ochOnOkClick, this, [this] { RequireFolder(); });
 
         ui_.cbPoly->setChecked(options.TypeSet.Has(ObjectKind::Polyline));
         ui_.cbPoint->setChecked(options.TypeSet.Has(ObjectKind::Point));
@@ -41,6 +44,16 @@ public:
     }
 
 private:
+    // Without one, the run could name no folder that it failed to read.
+    void RequireFolder()
+    {
+        if (!Trimmed(ui_.edPath->GetValueText()).empty())
+            return;
+        SetModalResult(mrNone);
+        UtilityMessageDlg(MessageKind::Warning, strings::kNoFolder(strings::kChooseFolderTitle()));
+        ui_.edPath->setFocus();
+    }
+
     void edPathPropertiesButtonClick()
     {
         QFileDialog browser(this, ToQt(strings::kChooseFolderTitle()));

@@ -4,6 +4,7 @@
 #include "mvcontrol/frame/drawing.h"
 #include "mvcontrol/frame/host_access.h"
 #include "mvcontrol/frame/units.h"
+#include "mvcontrol/tools/field_rules.h"
 #include "mvcontrol/tools/profile_analyzer.h"
 
 #include <optional>
@@ -21,11 +22,15 @@ std::optional<ProfileAnalyzeParams> AskParams()
     ProfileAnalyzeParams params{.LayerFilter = "YOL_ORTA*"};
 
     ParameterDialog dialog(strings::kSlopeCheckCaption());
-    dialog.AddFloatEdit(strings::kMaxSlope(), params.MaxSlope, 10, decimals);
+    dialog.AddFloatEdit(strings::kMaxSlope(), params.MaxSlope, 10, decimals,
+                        rules::NotNegative(strings::kMaxSlope()));
     dialog.AddTextEdit(strings::kRoadLayerFilter(), params.LayerFilter, kLongest, 200);
-    dialog.AddTextEdit(strings::kMarkLayer(), params.ResultLayer, kLongest, 40);
-    dialog.AddTextEdit(strings::kSlopeTextLayer(), params.TextLayer, kLongest, 40);
-    dialog.AddFloatEdit(strings::kSlopeTextHeight(), params.TextSize, 10, decimals);
+    dialog.AddTextEdit(strings::kMarkLayer(), params.ResultLayer, kLongest, 40,
+                       rules::LayerName(strings::kMarkLayer()));
+    dialog.AddTextEdit(strings::kSlopeTextLayer(), params.TextLayer, kLongest, 40,
+                       rules::LayerName(strings::kSlopeTextLayer()));
+    dialog.AddFloatEdit(strings::kSlopeTextHeight(), params.TextSize, 10, decimals,
+                        rules::Positive(strings::kSlopeTextHeight()));
     if (!dialog.Execute())
         return std::nullopt;
     params.TextSize *= Ask(MorvatApi(), &IMorvat::GetDrawingScale);
@@ -46,6 +51,19 @@ void Emphasise(const ShortText& layerName)
     Check(table->WriteLayer(index, layer));
 }
 
+// Says what could not be checked, or else only that the check is done.
+void TellWhatWasChecked(const ProfileAnalyzeParams& params, const CheckedRoads& checked)
+{
+    const std::string done = strings::kSlopeCheckDone();
+    if (checked.roads == 0)
+        UtilityMessageDlgLines(MessageKind::Warning, done, strings::kNoRoadMatched(params.LayerFilter));
+    else if (checked.beyondTerrain > 0)
+        UtilityMessageDlgLines(MessageKind::Warning, done,
+                               strings::kRoadBeyondTerrain(checked.length, checked.beyondTerrain));
+    else
+        UtilityMessageDlg(MessageKind::Information, done);
+}
+
 } // namespace
 
 void RunRoadSlopeCheck()
@@ -56,8 +74,7 @@ void RunRoadSlopeCheck()
     Emphasise(params->ResultLayer);
     ProfileAnalyzer analyzer;
     analyzer.SetParams(*params);
-    analyzer.Run();
-    UtilityMessageDlg(MessageKind::Information, strings::kSlopeCheckDone());
+    TellWhatWasChecked(*params, analyzer.Run());
 }
 
 } // namespace mv

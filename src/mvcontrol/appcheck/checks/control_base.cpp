@@ -4,6 +4,7 @@
 #include "mvcontrol/frame/host_access.h"
 #include "mvcontrol/lib/text.h"
 #include "mvcontrol/projectdb/connections.h"
+#include "mvcontrol/resources/strings.h"
 
 namespace mv {
 
@@ -47,7 +48,7 @@ void TAppControlFuncBase::ScanParcels(const TParcelEvent& onParcel)
 void TAppControlFuncBase::Scan(const ShortText& layerFilter, TParcelEvent handler)
 {
     if (!iterator_.ScanFile(projectPath_, layerFilter, {ObjectKind::Polyline}, std::move(handler)))
-        scansComplete_ = false;
+        throw ScanFailed(strings::kProjectScanFailed(projectPath_));
 }
 
 void TAppControlFuncBase::BoundaryHandler(const ScannedObject& object)

@@ -27,15 +27,20 @@ inline bool IsNewActiveParcel(const ScannedObject& parcel)
 
 Pline CopyGeometry(const ScannedObject& object);
 
-// What one run of an application check gathers from a project. The constructor of each check does its scans.
+// A scan that failed or was stopped: its cause has been told, and the check has nothing to show for it.
+class ScanFailed : public Error {
+public:
+    using Error::Error;
+};
+
+// What one run of an application check gathers from a project. The constructor of each check does its scans, and
+// throws ScanFailed at the first that does not see every object, rather than total what it did see.
 class TAppControlFuncBase {
 public:
     // The parcels before the application and those after it, in the order of the drawing.
     const ParcelList& List1() const { return list1_; }
     const ParcelList& List2() const { return list2_; }
 
-    // False when a scan failed or was stopped, so that parcels may be missing.
-    bool ScansComplete() const { return scansComplete_; }
     // Why the project's metadata, which then reads as empty, could not be read.
     std::optional<std::string> MetadataFault() const;
 
@@ -63,7 +68,6 @@ private:
     Ref<ITescil> registration_;
     TMvProjectIterator iterator_;
     std::optional<Pline> boundary_;
-    bool scansComplete_ = true;
 };
 
 } // namespace mv

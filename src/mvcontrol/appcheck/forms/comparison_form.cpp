@@ -29,23 +29,17 @@ public:
                  [this] { Check(MorvatApi().ShowHelp(kResultHelpFile, design_.helpContext)); });
     }
 
-    void FillTreeList(const TXMLObject& received, const TXMLObject& computed, bool mayRegister)
+    void FillTreeList(const TXMLObject& received, const TXMLObject& computed)
     {
         const bool filled = ui_.TL->Fill([&] { return CompareValues(received, computed); });
-        ui_.cbTescileGonder->setEnabled(mayRegister);
-        ui_.cbTescileGonder->setChecked(mayRegister && filled && AllDifferencesZero(ui_.TL->Rows()));
+        ui_.cbTescileGonder->setChecked(filled && AllDifferencesZero(ui_.TL->Rows()));
 
         const int needed =
             ui_.TL->FitColumns({design_.typeColumnWidth, kValueColumnWidth, kValueColumnWidth, kValueColumnWidth});
         resize(std::max(design_.width, needed), height());
     }
 
-    // A replayed values file can tick a box that is disabled.
-    RegisterOptions Options() const
-    {
-        return {ui_.cbTescileGonder->isEnabled() && ui_.cbTescileGonder->isChecked(),
-                ui_.cbClearTescil->isChecked()};
-    }
+    RegisterOptions Options() const { return {ui_.cbTescileGonder->isChecked(), ui_.cbClearTescil->isChecked()}; }
 
 private:
     const ComparisonForm& design_;
@@ -54,11 +48,11 @@ private:
 
 } // namespace
 
-std::optional<RegisterOptions> ComparisonForm::Execute(const TXMLObject& received, const TXMLObject& computed,
-                                                       bool mayRegister) const
+std::optional<RegisterOptions> ComparisonForm::Execute(const TXMLObject& received,
+                                                       const TXMLObject& computed) const
 {
     ComparisonWindow window(*this);
-    window.FillTreeList(received, computed, mayRegister);
+    window.FillTreeList(received, computed);
     return window.ShowModal() ? std::optional(window.Options()) : std::nullopt;
 }
 

@@ -23,8 +23,7 @@ struct ComparisonForm {
     std::int32_t helpContext;
 
     // Nothing when the user cancels.
-    std::optional<RegisterOptions> Execute(const TXMLObject& received, const TXMLObject& computed,
-                                           bool mayRegister) const;
+    std::optional<RegisterOptions> Execute(const TXMLObject& received, const TXMLObject& computed) const;
 };
 
 inline constexpr ComparisonForm TfmKontFunc_Imar{

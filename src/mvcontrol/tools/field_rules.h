@@ -1,0 +1,17 @@
+// What the parameter dialogs of the drawing tools refuse at OK, each rule naming its field.
+#pragma once
+
+#include "mvcontrol/frame/dialogs.h"
+
+namespace mv::rules {
+
+// Zero passes.
+NumberRule NotNegative(std::string caption);
+NumberRule Positive(std::string caption);
+// Of a profile, a map scale's denominator. Below 1 a drawing outgrows the ground, and beyond a milliard its
+// heights and labels outgrow what a coordinate can hold.
+NumberRule Scale(std::string caption);
+// A layer that objects are put on.
+TextRule LayerName(std::string caption);
+
+} // namespace mv::rules
