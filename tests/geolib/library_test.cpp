@@ -203,7 +203,7 @@ TEST_P(Geolib, AreaPartsSegmentsAndInteriorPoint)
         double area;
         int parts, segments;
     } cases[] = {{kSquare, 400, 1, 4},   {kU, 450, 1, 8},      {kCourtyard, 300, 1, 8},
-                 {kTwoParts, 320, 2, 8}, {kBowTie, 200, 1, 4}, {Box(0, 20, 0.02, 0), 0.4, 1, 4}};
+                 {kTwoParts, 320, 2, 8}, {kBowTie, 200, 2, 4}, {Box(0, 20, 0.02, 0), 0.4, 1, 4}};
     Check(root_->SetTolerance(0.001));
     for (const auto& c : cases) {
         const auto polyline = Make(c.outline);
@@ -223,6 +223,44 @@ TEST_P(Geolib, AreaPartsSegmentsAndInteriorPoint)
         Check(polyline->GetInteriorPoint(unused, point, 0));
         EXPECT_TRUE(Ask(*polyline, &PPlinetype::ContainsPoint, point, 0, unused));
         EXPECT_FALSE(Ask(*polyline, &PPlinetype::IsPointOnBoundary, point));
+    }
+}
+
+// Two halves of a block that a road strip has parted, joined again in one ring as a drafter would join them.
+TEST_P(Geolib, PartsAreThePiecesWiderThanTheToleranceThatNecksNarrowerThanItPart)
+{
+    const auto halvesJoinedBy = [](double neck) {
+        const double low = 5 - neck / 2;
+        const double high = 5 + neck / 2;
+        return Ring{{0, 0},   {10, 0},  {10, low},  {14, low},  {14, 0},  {24, 0},
+                    {24, 10}, {14, 10}, {14, high}, {10, high}, {10, 10}, {0, 10}};
+    };
+    const Ring strip = {{0, 0}, {10, 0}, {10, 5}, {14, 5}, {14, 5.03}, {10, 5.03}, {10, 10}, {0, 10}};
+    const struct {
+        const char* name;
+        Outline outline;
+        int parts;
+    } cases[] = {
+        {"a corridor there and back", halvesJoinedBy(0), 2},
+        {"touching itself at a corner",
+         Ring{{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}, {0, 10}}, 2},
+        {"a neck of 1 cm", halvesJoinedBy(0.01), 2},
+        {"a neck of 4.9 cm", halvesJoinedBy(0.049), 2},
+        {"a neck of 5.1 cm", halvesJoinedBy(0.051), 1},
+        {"a neck of 20 cm", halvesJoinedBy(0.2), 1},
+        {"a strip narrower than the tolerance hanging from it", strip, 1},
+        {"a U", kU, 1},
+        {"a courtyard", kCourtyard, 1},
+        {"a courtyard that nearly reaches out on one side", Outline({kSquare}, {Box(5, 0.01, 15, 15)}), 1},
+        {"a courtyard that nearly reaches out on two sides", Outline({kSquare}, {Box(5, 0.01, 15, 19.99)}), 2},
+        {"two rings", kTwoParts, 2},
+        {"two rings, one of them narrower than the tolerance", Outline({kSquare, Box(30, 0, 30.03, 20)}, {}), 2},
+        {"nowhere wider than the tolerance", Box(0, 0, 20, 0.04), 1},
+    };
+    for (const auto& [name, outline, parts] : cases) {
+        const auto polyline = Make(outline);
+        EXPECT_EQ(Ask(*Ask(*polyline.As<IGeoRegion>(), &IGeoRegion::GetParts), &IGeoPartList::GetCount), parts)
+            << name;
     }
 }
 
