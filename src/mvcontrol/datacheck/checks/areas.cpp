@@ -37,8 +37,8 @@ bool Crosses(const Pline& parcel, const Pline& block)
     return PolygonCoversPart(block, parcel);
 }
 
-// When the subject is not wholly in the parcel and they have ground in common, whether the parcel lies partly or
-// wholly under it: a building over two whole parcels cuts both.
+// A subject cuts each parcel that it has ground in common with but does not lie wholly in, whether the parcel lies
+// partly or wholly under it: a building over two whole parcels cuts both.
 bool Cuts(const Pline& subject, const Pline& parcel)
 {
     return !parcel.IsDisjoint(subject) && PolygonCoversPart(parcel, subject);
