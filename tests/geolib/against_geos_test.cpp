@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kRounds = 1500;
 constexpr int kManyPieces = 40;
+// Pieces of a few centimetres, so that edges near each other along a ring lie within the tolerance of each other.
+constexpr int kDigitised = 150;
 
 class AgainstGeos : public testing::Test, public test::RandomShapes {};
 
@@ -93,7 +95,7 @@ TEST_F(AgainstGeos, Parts)
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(round);
         NewRound();
-        Densify(round % 10 == 0 ? kManyPieces : 1);
+        Densify(round % 10 == 0 ? kManyPieces : round % 50 == 25 ? kDigitised : 1);
         const Shape shape = RandomShape();
         if (!GEOSisSimple(Line(shape.Path(0)).get()))
             continue;

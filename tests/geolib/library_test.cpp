@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace mv {
@@ -118,6 +121,34 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Turned, Geolib, testing::Values(0.0, 0.6));
+
+// As a digitised curve would have it: every edge in pieces of 2 cm, every other vertex a fifth of a millimetre
+// aside, so that edges near each other along the ring lie well within the tolerance of each other.
+Outline Digitised(const Outline& outline)
+{
+    constexpr double kPiece = 0.02;
+    constexpr double kAside = 0.0002;
+    const auto digitised = [&](const Ring& ring) {
+        Ring dense;
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const TGeoPoint& from = ring[i];
+            const TGeoPoint& to = ring[(i + 1) % ring.size()];
+            const double length = std::hypot(to.X - from.X, to.Y - from.Y);
+            const int pieces = std::max(1, static_cast<int>(length / kPiece));
+            for (int piece = 0; piece < pieces; ++piece) {
+                const double along = static_cast<double>(piece) / pieces;
+                const double aside = piece % 2 * kAside / length;
+                dense.push_back({from.X + along * (to.X - from.X) - aside * (to.Y - from.Y),
+                                 from.Y + along * (to.Y - from.Y) + aside * (to.X - from.X)});
+            }
+        }
+        return dense;
+    };
+    Outline dense({}, {});
+    std::ranges::transform(outline.parts, std::back_inserter(dense.parts), digitised);
+    std::ranges::transform(outline.holes, std::back_inserter(dense.holes), digitised);
+    return dense;
+}
 
 TEST_P(Geolib, IntersectionDeliversThePiecesWiderThanTheTolerance)
 {
@@ -257,11 +288,12 @@ TEST_P(Geolib, PartsAreThePiecesWiderThanTheToleranceThatNecksNarrowerThanItPart
         {"two rings, one of them narrower than the tolerance", Outline({kSquare, Box(30, 0, 30.03, 20)}, {}), 2},
         {"nowhere wider than the tolerance", Box(0, 0, 20, 0.04), 1},
     };
-    for (const auto& [name, outline, parts] : cases) {
-        const auto polyline = Make(outline);
-        EXPECT_EQ(Ask(*Ask(*polyline.As<IGeoRegion>(), &IGeoRegion::GetParts), &IGeoPartList::GetCount), parts)
-            << name;
-    }
+    for (const auto& [name, outline, parts] : cases)
+        for (const bool digitised : {false, true}) {
+            const auto polyline = Make(digitised ? Digitised(outline) : outline);
+            EXPECT_EQ(Ask(*Ask(*polyline.As<IGeoRegion>(), &IGeoRegion::GetParts), &IGeoPartList::GetCount), parts)
+                << name << (digitised ? ", digitised" : "");
+        }
 }
 
 TEST_P(Geolib, ARingThatCrossesItselfAtAVertexHasTheAreaOfBothLoops)

@@ -2,6 +2,7 @@
 
 #include "companions/geolib/geos.h"
 #include "companions/geolib/interior.h"
+#include "companions/geolib/necks.h"
 #include "companions/geolib/width.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ std::size_t WidePiecesOf(const Geos& geos, const Shape& polygon, double toleranc
 {
     if (!IsWiderThan(polygon, tolerance))
         return 0;
-    if (HasPlainlyWholeCore(Figure(polygon), tolerance))
+    if (const Figure figure(polygon); HasOnlyLocalNecks(figure, tolerance))
         return 1;
     return std::max<std::size_t>(1, geos.Repaired(polygon).Shrunk(tolerance / 2).Polygons().size());
 }
@@ -25,7 +26,7 @@ std::size_t WidePiecesOf(const Geos& geos, const Shape& polygon, double toleranc
 // A ring that runs along a corridor and back, or touches itself, is repaired into several polygons.
 std::size_t PartsOfRing(const Figure& ring, double tolerance)
 {
-    if (HasPlainlyWholeCore(ring, tolerance))
+    if (HasPlainlyWholeCore(ring, tolerance) || HasOnlyLocalNecks(ring, tolerance))
         return 1;
     const Geos geos;
     std::size_t pieces = 0;
