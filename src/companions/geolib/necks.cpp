@@ -77,8 +77,12 @@ public:
     {
         walked_.reserve(edges_.size() + 1);
         walked_.push_back(0);
-        for (const Edge& edge : edges_)
+        double doubledArea = 0;
+        for (const Edge& edge : edges_) {
             walked_.push_back(walked_.back() + Length(edge.Direction()));
+            doubledArea += Cross(edge.from - edges_.front().from, edge.to - edges_.front().from);
+        }
+        inside_ = doubledArea < 0 ? -1 : 1;
     }
 
     bool AreAllLocal() const
@@ -93,6 +97,8 @@ public:
     }
 
 private:
+    bool IsLocal(double walk) const { return walk < kLongestLocalWalk * tolerance_; }
+
     std::size_t Index(const Edge& edge) const { return static_cast<std::size_t>(&edge - edges_.data()); }
 
     // Or cross or fold back, which a simple ring does not.
@@ -105,27 +111,71 @@ private:
         if (first == 0 && second == edges_.size() - 1)
             return b.IsWithin(kRoundingNoise, a.to) || a.IsWithin(kRoundingNoise, b.from);
         return a.IsWithin(kRoundingNoise, b) ||
-               std::min(LongestWalk(first, second), LongestWalk(second, first)) >= kLongestLocalWalk * tolerance_;
+               (!IsLocal(LongestWalk(first, second)) && !IsLocal(LongestWalk(second, first)));
     }
 
-    // At most, the way along the ring from a point of the one edge to a point of the other that lies within the
-    // tolerance of it. Two points `x` and `y` from the corner of two lines at an angle also lie at least
-    // (x + y) sin(angle / 2) apart.
+    // At most, the way along the ring between the two points that a neck touches, the one on the first edge and
+    // the other on the second. They lie closer than the tolerance together, and where one of them is inside its
+    // edge, the disc of the neck touches that edge there: so the other lies in the disc of half the tolerance
+    // that touches the edge from inside at that point. Two points `x` and `y` from the corner of two lines at an
+    // angle also lie at least (x + y) sin(angle / 2) apart.
     double LongestWalk(std::size_t from, std::size_t to) const
     {
         const Edge& a = edges_[from];
         const Edge& b = edges_[to];
         const double between =
             from < to ? walked_[to] - walked_[from + 1] : walked_.back() - walked_[from + 1] + walked_[to];
-        const double ends = FurthestWithin({a.to, a.from}, b, tolerance_) + FurthestWithin(b, a, tolerance_);
         const double cosine = Dot(a.Direction(), b.Direction()) / (Length(a.Direction()) * Length(b.Direction()));
         const double halfAngleSine = std::sqrt(std::max(0.0, (1 + cosine) / 2));
-        return between + std::min(ends, (tolerance_ + Length(b.from - a.to)) / halfAngleSine);
+        const double atCorner = (tolerance_ + Length(b.from - a.to)) / halfAngleSine;
+        // From the cheapest bound to the dearest, as far as it takes.
+        double walk =
+            between + std::min(walked_[from + 1] - walked_[from] + walked_[to + 1] - walked_[to], atCorner);
+        if (!IsLocal(walk))
+            walk = std::min(walk, between + Ends(a, b));
+        if (!IsLocal(walk))
+            walk = std::min(walk, between + FinerEnds(a, b));
+        return walk;
+    }
+
+    double Ends(const Edge& a, const Edge& b) const
+    {
+        return FurthestTouched({a.to, a.from}, b, -1) + FurthestTouched(b, a, 1);
+    }
+
+    // The two ends are bounded each on its own, as if both could lie furthest out at once; in pieces of the
+    // shorter edge, they come closer to what they can be together.
+    double FinerEnds(const Edge& a, const Edge& b) const
+    {
+        constexpr int kPieces = 4;
+        const bool aIsShorter = Dot(a.Direction(), a.Direction()) < Dot(b.Direction(), b.Direction());
+        const Edge& shorter = aIsShorter ? a : b;
+        double ends = 0;
+        for (int piece = 0; piece < kPieces; ++piece) {
+            const Edge part{shorter.from + shorter.Direction() * (static_cast<double>(piece) / kPieces),
+                            shorter.from + shorter.Direction() * (static_cast<double>(piece + 1) / kPieces)};
+            const double before =
+                Length(shorter.Direction()) * (aIsShorter ? kPieces - 1 - piece : piece) / kPieces;
+            ends = std::max(ends, before + (aIsShorter ? Ends(part, b) : Ends(a, part)));
+        }
+        return ends;
+    }
+
+    // From the start of `edge`, which runs along the ring (`ahead` 1) or against it (-1), to the furthest of its
+    // points at which a neck could touch it and `other` too.
+    double FurthestTouched(const Edge& edge, const Edge& other, int ahead) const
+    {
+        const double length = Length(edge.Direction());
+        const double end = other.IsWithin(tolerance_, edge.to) ? length : 0;
+        const Vector inwards =
+            Vector{-edge.Direction().y, edge.Direction().x} * (ahead * inside_ * tolerance_ / 2 / length);
+        return std::max(end, FurthestWithin({edge.from + inwards, edge.to + inwards}, other, tolerance_ / 2));
     }
 
     const Figure& ring_;
     std::span<const Edge> edges_;
     double tolerance_;
+    double inside_ = 1;          // 1 when the inside lies to the left of the edges, -1 when to their right
     std::vector<double> walked_; // along the ring to the start of each edge, and to the end of the last
 };
 
