@@ -70,7 +70,7 @@ double FurthestWithin(const Edge& edge, const Edge& other, double reach)
 // both ways along the ring from one side of the neck to the other are longer than half the tolerance times pi.
 // Two edges that come closer than the tolerance cannot make a neck when one way between any of their points
 // that close is shorter than that, as it is along a digitised curve; nor can two edges that follow one another,
-// for all that lies between them and a neck is closer to one of them than the neck is wide.
+// for all that lies between them and such a disc is nearer to one of them than half the tolerance.
 class Necks {
 public:
     Necks(const Figure& ring, double tolerance) : ring_(ring), edges_(ring.Edges()), tolerance_(tolerance)
