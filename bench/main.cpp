@@ -362,6 +362,13 @@ std::pair<samples::Ring, samples::Ring> RaggedInBlock(int vertices)
     return {parcel, block};
 }
 
+// The same U as a block whose south side is the sawtooth, filled by a parcel of plain lines.
+std::pair<samples::Ring, samples::Ring> RaggedBlock(int vertices)
+{
+    auto [parcel, block] = RaggedInBlock(vertices);
+    return {std::move(block), std::move(parcel)};
+}
+
 // A circle with a metre of its block around it.
 std::pair<samples::Ring, samples::Ring> RoundInBlock(int vertices)
 {
@@ -400,7 +407,8 @@ void PrintFigures(const std::string& folder)
         double goalSeconds;
         std::pair<samples::Ring, samples::Ring> (*outline)(int vertices);
     } kinds[] = {{"Ragged parcel, 100,000 vertices", 3, RaggedInBlock},
-                 {"Round parcel, 100,000 vertices", 1, RoundInBlock}};
+                 {"Round parcel, 100,000 vertices", 1, RoundInBlock},
+                 {"Ragged block, 100,000 vertices", 1, RaggedBlock}};
     for (const auto& [name, goal, outline] : kinds) {
         const Cost few =
             Measure(place, DataCheckOf(name, goal, Write(place.folder + "/Few.MVZ", outline(kFewVertices))));

@@ -37,7 +37,8 @@ struct PPlinetype : IUnknown {
     virtual Status IsSegmentOnBoundary(const TGeoPoint& from, const TGeoPoint& to, bool& on) noexcept = 0;
 };
 
-// A part is an outer ring; holes are not parts.
+// A part is an outer ring, or each piece wider than the tolerance that its necks and corridors narrower than the
+// tolerance part it into; holes are not parts.
 struct IGeoPartList : IUnknown {
     static constexpr Guid kId{"6B0C2F51-7E1A-4D38-9C55-0A41D7E3B202"};
 

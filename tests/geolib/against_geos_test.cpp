@@ -1,6 +1,7 @@
 // Every shortcut, held against GEOS asked in the plainest way.
 #include "companions/geolib/interior.h"
 #include "companions/geolib/intersection.h"
+#include "companions/geolib/parts.h"
 #include "companions/geolib/width.h"
 #include "random_shapes.h"
 
@@ -10,6 +11,9 @@ namespace mv::geolib {
 namespace {
 
 constexpr int kRounds = 1500;
+constexpr int kManyPieces = 40;
+// Pieces of a few centimetres, so that edges near each other along a ring lie within the tolerance of each other.
+constexpr int kDigitised = 150;
 
 class AgainstGeos : public testing::Test, public test::RandomShapes {};
 
@@ -42,7 +46,6 @@ TEST_F(AgainstGeos, Intersection)
 // Also of outlines whose edges are too many to look at one by one.
 TEST_F(AgainstGeos, AreaInteriorPointAndDistance)
 {
-    constexpr int kManyPieces = 40;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(round);
         NewRound();
@@ -82,6 +85,34 @@ TEST_F(AgainstGeos, Width)
             ASSERT_EQ(IsWiderThan(shape, kTolerance), 2 * radius > kTolerance) << round;
         }
     }
+}
+
+// Against what GEOS leaves of a simple ring when it shrinks it by half the tolerance, where a hair more or less of
+// shrinking leaves as many pieces. GEOS would repair a ring that crosses itself in a way of its own.
+TEST_F(AgainstGeos, Parts)
+{
+    std::map<bool, int> parted;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        NewRound();
+        Densify(round % 10 == 0 ? kManyPieces : round % 50 == 25 ? kDigitised : 1);
+        const Shape shape = RandomShape();
+        if (!GEOSisSimple(Line(shape.Path(0)).get()))
+            continue;
+        const Geometry polygon = Polygon(shape);
+        const auto piecesLeft = [&](double share) {
+            const Geometry left(GEOSBuffer(polygon.get(), -share * kTolerance / 2, 8));
+            return GEOSisEmpty(left.get()) ? 0 : GEOSGetNumGeometries(left.get());
+        };
+        const int pieces = piecesLeft(1);
+        if (pieces != piecesLeft(0.98) || pieces != piecesLeft(1.02))
+            continue;
+        const std::size_t parts = CountParts(Figure(shape), kTolerance);
+        ASSERT_EQ(parts, static_cast<std::size_t>(std::max(1, pieces)));
+        ++parted[parts > 1];
+    }
+    EXPECT_GT(parted[true], kRounds / 50);
+    EXPECT_GT(parted[false], kRounds / 50);
 }
 
 TEST_F(AgainstGeos, SegmentOnBoundary)

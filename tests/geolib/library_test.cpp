@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace mv {
@@ -119,6 +122,34 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Turned, Geolib, testing::Values(0.0, 0.6));
 
+// As a digitised curve would have it: every edge in pieces of 2 cm, every other vertex a fifth of a millimetre
+// aside, so that edges near each other along the ring lie well within the tolerance of each other.
+Outline Digitised(const Outline& outline)
+{
+    constexpr double kPiece = 0.02;
+    constexpr double kAside = 0.0002;
+    const auto digitised = [&](const Ring& ring) {
+        Ring dense;
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const TGeoPoint& from = ring[i];
+            const TGeoPoint& to = ring[(i + 1) % ring.size()];
+            const double length = std::hypot(to.X - from.X, to.Y - from.Y);
+            const int pieces = std::max(1, static_cast<int>(length / kPiece));
+            for (int piece = 0; piece < pieces; ++piece) {
+                const double along = static_cast<double>(piece) / pieces;
+                const double aside = piece % 2 * kAside / length;
+                dense.push_back({from.X + along * (to.X - from.X) - aside * (to.Y - from.Y),
+                                 from.Y + along * (to.Y - from.Y) + aside * (to.X - from.X)});
+            }
+        }
+        return dense;
+    };
+    Outline dense({}, {});
+    std::ranges::transform(outline.parts, std::back_inserter(dense.parts), digitised);
+    std::ranges::transform(outline.holes, std::back_inserter(dense.holes), digitised);
+    return dense;
+}
+
 TEST_P(Geolib, IntersectionDeliversThePiecesWiderThanTheTolerance)
 {
     const Ring dumbbell = {{0, 0},   {10, 0},  {10, 4.99}, {30, 4.99}, {30, 0},  {40, 0},
@@ -203,7 +234,7 @@ TEST_P(Geolib, AreaPartsSegmentsAndInteriorPoint)
         double area;
         int parts, segments;
     } cases[] = {{kSquare, 400, 1, 4},   {kU, 450, 1, 8},      {kCourtyard, 300, 1, 8},
-                 {kTwoParts, 320, 2, 8}, {kBowTie, 200, 1, 4}, {Box(0, 20, 0.02, 0), 0.4, 1, 4}};
+                 {kTwoParts, 320, 2, 8}, {kBowTie, 200, 2, 4}, {Box(0, 20, 0.02, 0), 0.4, 1, 4}};
     Check(root_->SetTolerance(0.001));
     for (const auto& c : cases) {
         const auto polyline = Make(c.outline);
@@ -224,6 +255,45 @@ TEST_P(Geolib, AreaPartsSegmentsAndInteriorPoint)
         EXPECT_TRUE(Ask(*polyline, &PPlinetype::ContainsPoint, point, 0, unused));
         EXPECT_FALSE(Ask(*polyline, &PPlinetype::IsPointOnBoundary, point));
     }
+}
+
+// Two halves of a block that a road strip has parted, joined again in one ring as a drafter would join them.
+TEST_P(Geolib, PartsAreThePiecesWiderThanTheToleranceThatNecksNarrowerThanItPart)
+{
+    const auto halvesJoinedBy = [](double neck) {
+        const double low = 5 - neck / 2;
+        const double high = 5 + neck / 2;
+        return Ring{{0, 0},   {10, 0},  {10, low},  {14, low},  {14, 0},  {24, 0},
+                    {24, 10}, {14, 10}, {14, high}, {10, high}, {10, 10}, {0, 10}};
+    };
+    const Ring strip = {{0, 0}, {10, 0}, {10, 5}, {14, 5}, {14, 5.03}, {10, 5.03}, {10, 10}, {0, 10}};
+    const struct {
+        const char* name;
+        Outline outline;
+        int parts;
+    } cases[] = {
+        {"a corridor there and back", halvesJoinedBy(0), 2},
+        {"touching itself at a corner",
+         Ring{{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}, {0, 10}}, 2},
+        {"a neck of 1 cm", halvesJoinedBy(0.01), 2},
+        {"a neck of 4.9 cm", halvesJoinedBy(0.049), 2},
+        {"a neck of 5.1 cm", halvesJoinedBy(0.051), 1},
+        {"a neck of 20 cm", halvesJoinedBy(0.2), 1},
+        {"a strip narrower than the tolerance hanging from it", strip, 1},
+        {"a U", kU, 1},
+        {"a courtyard", kCourtyard, 1},
+        {"a courtyard that nearly reaches out on one side", Outline({kSquare}, {Box(5, 0.01, 15, 15)}), 1},
+        {"a courtyard that nearly reaches out on two sides", Outline({kSquare}, {Box(5, 0.01, 15, 19.99)}), 2},
+        {"two rings", kTwoParts, 2},
+        {"two rings, one of them narrower than the tolerance", Outline({kSquare, Box(30, 0, 30.03, 20)}, {}), 2},
+        {"nowhere wider than the tolerance", Box(0, 0, 20, 0.04), 1},
+    };
+    for (const auto& [name, outline, parts] : cases)
+        for (const bool digitised : {false, true}) {
+            const auto polyline = Make(digitised ? Digitised(outline) : outline);
+            EXPECT_EQ(Ask(*Ask(*polyline.As<IGeoRegion>(), &IGeoRegion::GetParts), &IGeoPartList::GetCount), parts)
+                << name << (digitised ? ", digitised" : "");
+        }
 }
 
 TEST_P(Geolib, ARingThatCrossesItselfAtAVertexHasTheAreaOfBothLoops)

@@ -127,6 +127,12 @@ Surface Surface::Difference(const Surface& other) const
     return {*geos_, GEOSDifference_r(geos_->context_, geometry_.get(), other.geometry_.get())};
 }
 
+Surface Surface::Shrunk(double distance) const
+{
+    constexpr int kSegmentsInQuarterCircle = 8;
+    return {*geos_, GEOSBuffer_r(geos_->context_, geometry_.get(), -distance, kSegmentsInQuarterCircle)};
+}
+
 bool Surface::IsEmpty() const
 {
     return GEOSisEmpty_r(geos_->context_, geometry_.get()) == 1;

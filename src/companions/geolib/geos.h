@@ -20,6 +20,8 @@ class Surface {
 public:
     Surface Intersection(const Surface& other) const;
     Surface Difference(const Surface& other) const;
+    // What is left after moving every boundary inwards by the distance, with round corners.
+    Surface Shrunk(double distance) const;
 
     double Area() const;
     // Without the lines and points that an overlay leaves where boundaries only touch.

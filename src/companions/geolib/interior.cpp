@@ -104,6 +104,12 @@ std::optional<TGeoPoint> InteriorPoint(const Figure& figure)
     return point.value_or(figure.Edges().front().from);
 }
 
+bool HasPlainlyWholeCore(const Figure& figure, double tolerance)
+{
+    return figure.IsOneRing() &&
+           (IsStarAround(figure.Edges(), MeanVertex(figure.Edges()), tolerance) || KeepsClear(figure, tolerance));
+}
+
 std::optional<TGeoPoint> PointOfWholeCore(const Figure& figure, double tolerance)
 {
     if (!figure.IsOneRing())

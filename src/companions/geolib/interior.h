@@ -13,8 +13,11 @@ double Area(const Figure& figure);
 // A vertex when the figure has no area, and nothing when it is empty.
 std::optional<TGeoPoint> InteriorPoint(const Figure& figure);
 
-// A figure's core is what is left after shrinking it by half the tolerance. When the core is plainly in one piece,
-// this is a point of it that lies more than the whole tolerance inside the figure.
+// A figure's core is what is left after shrinking it by half the tolerance. Whether the figure is one ring with no
+// neck at which its core could part, told without an overlay.
+bool HasPlainlyWholeCore(const Figure& figure, double tolerance);
+
+// When the core is plainly in one piece, a point of it that lies more than the whole tolerance inside the figure.
 std::optional<TGeoPoint> PointOfWholeCore(const Figure& figure, double tolerance);
 
 } // namespace mv::geolib

@@ -1,6 +1,7 @@
 #include "companions/geolib/polyline.h"
 
 #include "companions/geolib/interior.h"
+#include "companions/geolib/parts.h"
 #include "companions/geolib/sameness.h"
 #include "companions/geolib/services.h"
 
@@ -33,11 +34,7 @@ std::int32_t SegmentCount(std::span<const TGeoPoint3D> path)
 
 class PartList final : public Implements<IGeoPartList> {
 public:
-    explicit PartList(const Shape& shape)
-    {
-        for (std::size_t path = 0; path < shape.PathCount(); ++path)
-            count_ += !shape.IsHole(path) && !shape.Path(path).empty();
-    }
+    explicit PartList(std::size_t count) : count_(static_cast<std::int32_t>(count)) {}
 
     Status GetCount(std::int32_t& count) noexcept override
     {
@@ -45,7 +42,7 @@ public:
     }
 
 private:
-    std::int32_t count_ = 0;
+    std::int32_t count_;
 };
 
 class Polyline final : public Implements<PPlinetype, IFigureHolder, IShapeHolder, IGeoRegion> {
@@ -186,7 +183,7 @@ public:
 
     Status GetParts(Ref<IGeoPartList>& parts) noexcept override
     {
-        return Guard([&] { parts = MakeRef<PartList>(Read()); });
+        return Guard([&] { parts = MakeRef<PartList>(CountParts(GetFigure(), toleranceInForce)); });
     }
 
 private:

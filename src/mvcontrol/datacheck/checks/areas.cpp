@@ -37,10 +37,11 @@ bool Crosses(const Pline& parcel, const Pline& block)
     return PolygonCoversPart(block, parcel);
 }
 
+// A subject cuts each parcel that it has ground in common with but does not lie wholly in, whether the parcel lies
+// partly or wholly under it: a building over two whole parcels cuts both.
 bool Cuts(const Pline& subject, const Pline& parcel)
 {
-    return !parcel.IsDisjoint(subject) && !PolygonCoversPolygon(parcel, subject) &&
-           PolygonCoversPart(subject, parcel);
+    return !parcel.IsDisjoint(subject) && PolygonCoversPart(parcel, subject);
 }
 
 void ReportThoseCuttingParcels(CheckFrame& check, const PolygonSet& subjects, const TableText& line)

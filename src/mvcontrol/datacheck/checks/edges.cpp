@@ -77,7 +77,8 @@ void CheckRoadFrontage(CheckFrame& check)
         });
 }
 
-// A block is in one piece.
+// A block is in one piece. The library parts a ring where a road strip has narrowed it below the tolerance, or
+// where it runs along a corridor and back or touches itself; two rings stay two.
 void CheckBlockSplit(CheckFrame& check)
 {
     for (const DrawingObject& block : check.Blocks())
