@@ -8,10 +8,6 @@ namespace {
 
 using testing::IsEmpty;
 
-constexpr int kBlockSplit = 6;
-constexpr int kBuildingsCuttingParcels = 7;
-constexpr int kEasementsCuttingParcels = 9;
-
 struct Case {
     const char* what;
     Features objects;
@@ -20,11 +16,11 @@ struct Case {
 
 class WholeParcelsAndSplitBlocks : public DataCheckTest {
 protected:
-    void Expect(int check, const std::vector<Case>& cases)
+    void Expect(CheckId check, const std::vector<Case>& cases)
     {
         for (const Case& one : cases) {
             Open(DrawingOf(one.objects));
-            EXPECT_EQ(Findings(check), one.expected) << "check " << check << ": " << one.what;
+            EXPECT_EQ(Findings(check), one.expected) << CaptionOf(check) << ": " << one.what;
         }
         EXPECT_THAT(messages.Take(), IsEmpty());
     }
@@ -38,8 +34,8 @@ Features ThreeParcelsAnd(Feature subject)
 
 TEST_F(WholeParcelsAndSplitBlocks, ASubjectCutsEveryParcelThatItCoversWithoutLyingInIt)
 {
-    for (const auto& [check, layer, kind] : {std::tuple(kBuildingsCuttingParcels, "YAPI", "yapı"),
-                                             std::tuple(kEasementsCuttingParcels, "IRTIFAK", "irtifak")}) {
+    for (const auto& [check, layer, kind] : {std::tuple(CheckId::BuildingsCuttingParcels, "YAPI", "yapı"),
+                                             std::tuple(CheckId::EasementsCuttingParcels, "IRTIFAK", "irtifak")}) {
         const Lines cuts{fmt::format("x {} parseli kesiyor #3", kind)};
         Expect(
             check,
@@ -71,7 +67,7 @@ TEST_F(WholeParcelsAndSplitBlocks, ABlockThatARoadStripPartsWithinOneRingIsSplit
                            samples::MultiPolygon{samples::Rectangle(kEast, kNorth, 10, 10),
                                                  samples::Rectangle(kEast + 14, kNorth, 10, 10)},
                            "7"};
-    Expect(kBlockSplit,
+    Expect(CheckId::BlockSplit,
            {{"a corridor there and back", {Outline("ADA", "7", HalvesJoinedBy(0))}, split},
             {"touching itself at a corner",
              {Outline("ADA", "7", {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}, {0, 10}})},
