@@ -79,7 +79,7 @@ Shortfalls TellShortfalls(const TAppControlFuncBase& values)
         told.push_back(strings::kParcelsWithoutRow(withoutRow.count, withoutRow.Named()));
         rows.push_back(strings::kRowParcelsWithoutRow(withoutRow.count));
     }
-    if (values.List1().empty() && values.List2().empty()) {
+    if (values.CountedNothing()) {
         told.push_back(strings::kNothingCounted());
         rows.push_back(strings::kRowNothingCounted());
     }
@@ -108,8 +108,7 @@ template <class ControlValues> void RunTotalsCheck(const TotalsCheck& check, aut
 
     const TXMLObject received = ReadReceivedValues(computed, platform::ChangeFileExt(project->MetaXml, ".xml"));
     const Shortfalls shortfalls = TellShortfalls(*values);
-    const bool anythingCounted = !values->List1().empty() || !values->List2().empty();
-    const auto options = check.form.Execute(received, computed, shortfalls, anythingCounted);
+    const auto options = check.form.Execute(received, computed, shortfalls, !values->CountedNothing());
     if (options && options->Register)
         Register(check, *values, options->Clear);
 }

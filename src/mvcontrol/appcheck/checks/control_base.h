@@ -52,6 +52,7 @@ public:
     // The parcels before the application and those after it, in the order of the drawing.
     const ParcelList& List1() const { return list1_; }
     const ParcelList& List2() const { return list2_; }
+    bool CountedNothing() const { return list1_.empty() && list2_.empty(); }
 
     // Why the project's metadata, which then reads as empty, could not be read.
     std::optional<std::string> MetadataFault() const;
