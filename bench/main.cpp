@@ -38,8 +38,9 @@ struct Figure {
     std::string drawing;
     std::string script;
     std::string proof; // what the output of a run that did its work holds
-    // When given, only what `script` takes beyond this one is counted, shared among `times` repeats of it.
-    std::optional<std::string> beyond;
+    // When given, it is played once in place of the first play of `script`, and is not counted.
+    std::optional<std::string> opening;
+    // What one play of `script` does that many times over; each counts for its share.
     int times = 1;
     // The script is played again and again in one process, and each time but the first is counted on its own.
     bool repeatedInOneProcess = false;
@@ -47,8 +48,10 @@ struct Figure {
 
 std::vector<Figure> FiguresOf(const samples::Sample& sample)
 {
-    const std::string expropriation = walkthrough::ApplicationCheck(3, sample.Expropriation());
-    // One fill is lost in the noise of the scan before it.
+    // The help shows a message, which tells when the fills before it are done.
+    const std::string help = "click Yardım\n";
+    const std::string expropriation = walkthrough::ApplicationCheck(3, sample.Expropriation()) + help;
+    // A few fills to a play, so that the help counts for little.
     constexpr int kFills = 10;
     std::string fills;
     for (int fill = 0; fill < kFills; ++fill)
@@ -59,7 +62,8 @@ std::vector<Figure> FiguresOf(const samples::Sample& sample)
          "Malik pay kontrolü"},
         {"Zoning check, 100,000 parcels", 5, "", walkthrough::ApplicationCheck(1, sample.Zoning()) + "dump TL\n",
          "-50.00000"},
-        {"Expropriation tree, 20,000 old parcels", 1, "", expropriation + fills, "", expropriation, kFills},
+        {"Expropriation tree, 20,000 old parcels", 1, "", fills + help, "message\t0\tKamulaştırma", expropriation,
+         kFills, true},
         {"Duplicates, 1,000,000 objects", 20, "", walkthrough::RemoveDuplicates(sample) + "dump list\n",
          "Toplam taranan dosya sayısı\t20"},
         {.name = "Slopes, 10,000 segments, one check",
@@ -217,11 +221,14 @@ private:
 };
 
 // Each play is timed from when its steps are given to when the host has shown what they did, and so never takes
-// less than its own work. The first play also waits for the drawing to open, and is not counted.
+// less than its own work. The first play, or the opening, also waits for the drawing to open, and is not counted.
 Cost PlayRepeatedly(const Figure& figure)
 {
-    Session host({MV_HOST, "--script", "-", figure.drawing});
-    host.Give(figure.script);
+    std::vector<std::string> command{MV_HOST, "--script", "-"};
+    if (!figure.drawing.empty())
+        command.push_back(figure.drawing);
+    Session host(std::move(command));
+    host.Give(figure.opening.value_or(figure.script));
     host.Await(figure.proof, figure.name);
     double best = std::numeric_limits<double>::infinity();
     for (int run = 0; run < kRepeats; ++run) {
@@ -230,18 +237,14 @@ Cost PlayRepeatedly(const Figure& figure)
         host.Await(figure.proof, figure.name);
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    return {best, host.Finish(figure.name)};
+    return {best / figure.times, host.Finish(figure.name)};
 }
 
 Cost Measure(const samples::Sample& sample, const Figure& figure)
 {
     if (figure.repeatedInOneProcess)
         return PlayRepeatedly(figure);
-    Cost cost = Play(sample, figure, figure.script, figure.proof);
-    if (figure.beyond)
-        cost.seconds =
-            std::max(0.0, cost.seconds - Play(sample, figure, *figure.beyond, "").seconds) / figure.times;
-    return cost;
+    return Play(sample, figure, figure.script, figure.proof);
 }
 
 // In a process of its own, since a child's peak memory starts from its parent's.

@@ -205,6 +205,83 @@ TEST(Commands, AProjectThatCannotBeReadIsToldOnceAndShowsNoResult)
     }
 }
 
+// A parcel that the database has no row for is told of, once, and a comparison that leaves parcels out, or has
+// nothing in it, is no match and offers no registration as one.
+TEST(Commands, TotalsThatLeaveParcelsOutAreNoMatch)
+{
+    const auto withoutRow = [](const char* count, const std::string& names) {
+        return fmt::format("1\tÇizimdeki {} parselin proje veritabanında (PARSEL) satırı yok; bu parseller "
+                           "sayılmadı: {}",
+                           count, names);
+    };
+    const std::string nothing =
+        "Hiçbir parsel sayılmadı; toplamlar karşılaştırılamaz ve tescil edilecek parsel yok.";
+    const struct {
+        int command;
+        std::function<Project()> project;
+        const char* sql;
+        std::string message;
+        Lines lastRows;
+        const char* registerBox;
+    } cases[] = {{1,
+                  Zoning,
+                  "DELETE FROM PARSEL",
+                  withoutRow("7", "101/1, 101/2a, 101/3, 101/4, 201/1 … ") + nothing,
+                  {"0\tVeritabanında satırı olmayan 7 parsel sayılmadı\t\t\t", "0\tHiçbir parsel sayılmadı\t\t\t"},
+                  "off\tdisabled"},
+                 {2,
+                  Consolidation,
+                  "DELETE FROM PARSEL",
+                  withoutRow("6", "101/1, 101/2, 101/3, 201/1, 201/2 … ") + nothing,
+                  {"0\tVeritabanında satırı olmayan 6 parsel sayılmadı\t\t\t", "0\tHiçbir parsel sayılmadı\t\t\t"},
+                  "off\tdisabled"},
+                 {1,
+                  Zoning,
+                  "DELETE FROM PARSEL WHERE ADAPARSEL = '201/2'",
+                  withoutRow("1", "201/2"),
+                  {"0\tVeritabanında satırı olmayan 1 parsel sayılmadı\t\t\t"},
+                  "off\tenabled"},
+                 // Nothing is left out, but nothing is counted either.
+                 {2,
+                  Consolidation,
+                  "UPDATE PARSEL SET PARSELTIP = 4",
+                  "1\t" + nothing,
+                  {"0\tHiçbir parsel sayılmadı\t\t\t"},
+                  "off\tdisabled"}};
+    for (const auto& [command, project, sql, message, lastRows, registerBox] : cases) {
+        project().Write();
+        Execute(sql);
+        std::filesystem::remove(InSandbox("METAVERI_Uyg.xml"));
+        const HostRun run = Check(Start(command) + kDumpResult + "click Tamam\n");
+        EXPECT_THAT(run.Of("message"), ElementsAre(message)) << sql;
+        const Lines rows = run.Of("row");
+        ASSERT_GT(rows.size(), lastRows.size()) << sql;
+        EXPECT_EQ(Lines(rows.end() - std::ssize(lastRows), rows.end()), lastRows) << sql;
+        EXPECT_THAT(run.Of("check"), ElementsAre(registerBox, "off\tdisabled")) << sql;
+        EXPECT_THAT(run.Of("report"), IsEmpty()) << sql;
+        EXPECT_THAT(Select(kRecords), IsEmpty()) << sql;
+    }
+}
+
+// An old parcel without a deed area, or with a part without one, has no difference to judge.
+TEST(Commands, ExpropriationWithoutDeedAreasJudgesNoDifference)
+{
+    Project project = Expropriation();
+    project.drawing.objects[1].deedArea = 0; // 101/5
+    project.drawing.objects[6].deedArea = 0; // 101/7/A
+    project.Write();
+    const HostRun run = Check(Start(3) + "dump TL\nmenu TL \"Sadece Hatalı Parseller\"\ndump TL\n");
+    EXPECT_THAT(run.Of("message"),
+                ElementsAre("1\t2 parselin çizimde tapu alanı yok; uygulama öncesi parsellerinin farkı "
+                            "değerlendirilmedi: 101/5, 101/7/A"));
+    const Lines all = {"0\t101/5\t0.00\t\t101/5/*\t1000.00\ttapu alanı yok", "1\t\t\t\t101/5/A\t400.00\t",
+                       "1\t\t\t\t101/5/B\t600.00\t", "0\t101/7\t800.00\t\t\t\ttapu alanı yok",
+                       "1\t\t\t\t101/7/A\t0.00\t"};
+    Lines twice = all;
+    twice.insert(twice.end(), all.begin(), all.end());
+    EXPECT_EQ(run.Of("row"), twice);
+}
+
 TEST(Commands, ValuesThatAreNoNumbersEndTheCommandAndLeaveTheModuleUsable)
 {
     const std::pair<std::function<void()>, const char*> cases[] = {

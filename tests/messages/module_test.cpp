@@ -43,7 +43,8 @@ TEST(ApplicationFiles, ARegistrationIntoAJetFileSaysOnceHowToConvertIt)
         GTEST_SKIP() << "There is no " << sample;
     const std::string jet = platform::ReadFile(sample);
     platform::WriteFile(InSandbox("Uyg.MDB"), jet);
-    WriteDrawing({"101/1", "101/2"}, {"7/3"});
+    // On the layers of their types, so that they are counted and may be registered.
+    WriteDrawing({"7/3"}, {"101/1", "101/2"});
 
     const HostRun run = Play(InSandbox("Uyg.MVZ"), StartZoning() + "set cbTescileGonder on\nclick Tamam\n");
     const Lines reports = run.Of("report");

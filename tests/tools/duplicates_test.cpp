@@ -247,7 +247,6 @@ void ExpectOnlyError(const std::string& script, const std::string& part)
 TEST(Duplicates, EndWithAnErrorAndNoReport)
 {
     Write("in/1.MVZ", {{Point("1", 0, 0)}});
-    ExpectOnlyError(Removal(""), "Yeni dosyanın adı verilmedi.");
     ExpectOnlyError(Removal("yok/Temiz.MVZ"), "yok/Temiz.MVZ");
 
     platform::WriteFile(InSandbox("in/bozuk.MVZ"), platform::ReadFile(InSandbox("in/1.MVZ")).substr(0, 5000));

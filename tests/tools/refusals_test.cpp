@@ -30,12 +30,18 @@ TEST(Refusals, NameTheFieldAndKeepTheFormOpen)
          "Sonuç Yol Eğim Yazı Tabakası: bir tabaka adı giriniz."},
         {slopes, "Sonuç Yol Eğim Yazı Boyu", "0", "0.5", "Sonuç Yol Eğim Yazı Boyu: sıfırdan büyük olmalı."},
         {slopes, "Sonuç Yol Eğim Yazı Boyu", "-5", "5", "Sonuç Yol Eğim Yazı Boyu: sıfırdan büyük olmalı."},
+        {slopes, "Sonuç Yol Eğim Yazı Boyu", "1000.01", "1000",
+         "Sonuç Yol Eğim Yazı Boyu: 1000'den büyük olamaz."},
+        {slopes, "Sonuç Yol Eğim Yazı Boyu", "1e300", "5", "Sonuç Yol Eğim Yazı Boyu: 1000'den büyük olamaz."},
         {profile, "Yatay Ölçek", "0", "1", "Yatay Ölçek: 1 ile 1 milyar arasında olmalı."},
         {profile, "Yatay Ölçek", "1e12", "1000000000", "Yatay Ölçek: 1 ile 1 milyar arasında olmalı."},
         {profile, "Düşey Ölçek", "0", "100", "Düşey Ölçek: 1 ile 1 milyar arasında olmalı."},
         {profile, "Düşey Ölçek", "-100", "100", "Düşey Ölçek: 1 ile 1 milyar arasında olmalı."},
         {profile, "Kot Yazı Boyu", "0", "0.1", "Kot Yazı Boyu: sıfırdan büyük olmalı."},
-        {removal, "edPath", "\" \"", "in", "Taranacak Dizin: bir dizin giriniz."}};
+        {profile, "Kot Yazı Boyu", "1e300", "1000", "Kot Yazı Boyu: 1000'den büyük olamaz."},
+        {removal, "edPath", "\" \"", "in", "Taranacak Dizin: bir dizin giriniz."},
+        {"command 4\nset edPath in\n", "edNewFile", "\"\"", "Temiz.MVZ",
+         "Yeni Dosya Adı: bir dosya adı giriniz."}};
     for (const auto& [start, field, wrong, right, complaint] : cases) {
         const std::string set = fmt::format("set \"{}\" ", field);
         // Once mended, the form goes on as ever: the check ends with its message, the profile waits for a pick.

@@ -70,6 +70,26 @@ void Register(const TotalsCheck& check, const auto& values, bool renew)
     registrar.Report(check.reportTitle(), check.registered());
 }
 
+// What the totals leave out, told once; the rows then say it again, for the report.
+Shortfalls TellShortfalls(const TAppControlFuncBase& values)
+{
+    std::vector<std::string> told;
+    Shortfalls rows;
+    if (const UncountedParcels& withoutRow = values.WithoutRow(); withoutRow.count > 0) {
+        told.push_back(strings::kParcelsWithoutRow(withoutRow.count, withoutRow.Named()));
+        rows.push_back(strings::kRowParcelsWithoutRow(withoutRow.count));
+    }
+    if (values.CountedNothing()) {
+        told.push_back(strings::kNothingCounted());
+        rows.push_back(strings::kRowNothingCounted());
+    }
+    if (told.size() == 1)
+        UtilityMessageDlg(MessageKind::Warning, told.front());
+    else if (told.size() == 2)
+        UtilityMessageDlgLines(MessageKind::Warning, told.front(), told.back());
+    return rows;
+}
+
 template <class ControlValues> void RunTotalsCheck(const TotalsCheck& check, auto&... needs)
 {
     const auto project = TfmSelImarUygPrj::Execute(check.dialogCaption(), check.dialogTag);
@@ -87,7 +107,8 @@ template <class ControlValues> void RunTotalsCheck(const TotalsCheck& check, aut
         return;
 
     const TXMLObject received = ReadReceivedValues(computed, platform::ChangeFileExt(project->MetaXml, ".xml"));
-    const auto options = check.form.Execute(received, computed);
+    const Shortfalls shortfalls = TellShortfalls(*values);
+    const auto options = check.form.Execute(received, computed, shortfalls, !values->CountedNothing());
     if (options && options->Register)
         Register(check, *values, options->Clear);
 }
@@ -109,8 +130,12 @@ void RunKamuCheck(TdmMap& dmMap)
     const auto project = TfmSel2Prj::Execute(strings::kKamuDialogCaption(), kKamuHelp);
     if (!project)
         return;
-    if (const auto values = Scan<TKamuControlValues>(*project))
-        TfmKontFunc_Kamu::Execute(dmMap, project->AfterPrj, values->List1(), values->List2());
+    const auto values = Scan<TKamuControlValues>(*project);
+    if (!values)
+        return;
+    if (const UncountedParcels without = WithoutDeedArea(values->List1(), values->List2()); without.count > 0)
+        UtilityMessageDlg(MessageKind::Warning, strings::kParcelsWithoutDeedArea(without.count, without.Named()));
+    TfmKontFunc_Kamu::Execute(dmMap, project->AfterPrj, values->List1(), values->List2());
 }
 
 } // namespace mv

@@ -198,6 +198,12 @@ inline constexpr TableText kHtmlReport = "Rapor";
 inline constexpr TableText kFillTreeFailed = "FillTreeList hata:";
 inline constexpr TableText kShowParcelFailed = "showparcel hata: %s";
 inline constexpr TableText kBatchNotRegistered = "%d. tescil grubu (%s) oluşturulamadı.";
+inline constexpr TableText kParcelsWithoutRow =
+    "Çizimdeki %d parselin proje veritabanında (PARSEL) satırı yok; bu parseller sayılmadı: %s";
+inline constexpr TableText kNothingCounted =
+    "Hiçbir parsel sayılmadı; toplamlar karşılaştırılamaz ve tescil edilecek parsel yok.";
+inline constexpr TableText kRowParcelsWithoutRow = "Veritabanında satırı olmayan %d parsel sayılmadı";
+inline constexpr TableText kRowNothingCounted = "Hiçbir parsel sayılmadı";
 
 inline constexpr TableText kImarDialogCaption = "İmar Uygulaması Kontrol Fonksiyonu";
 inline constexpr TableText kImarFormTitle = "İmar Uygulama Kontrol Fonksiyonu";
@@ -232,6 +238,9 @@ inline constexpr TableText kZayiatOran = "Zayiat Oranı";
 inline constexpr TableText kKamuDialogCaption = "Kamulaştırma Uygulaması Kontrol Fonksiyonu";
 inline constexpr TableText kOnlyWrongParcels = "Sadece Hatalı Parseller";
 inline constexpr TableText kAllParcels = "Tüm Parseller";
+inline constexpr TableText kParcelsWithoutDeedArea =
+    "%d parselin çizimde tapu alanı yok; uygulama öncesi parsellerinin farkı değerlendirilmedi: %s";
+inline constexpr TableText kNoDeedArea = "tapu alanı yok";
 
 // The drawing tools
 
@@ -239,6 +248,7 @@ inline constexpr TableText kChooseFolderTitle = "Taranacak Dizin";
 inline constexpr TableText kSaveDrawingTitle = "Saklanacak Mvz Dosyası";
 inline constexpr TableText kSaveDrawingFilter = "Morvat Çizim Dosyaları|*.mvz";
 inline constexpr TableText kNoNewFileName = "Yeni dosyanın adı verilmedi.";
+inline constexpr TableText kNewFileCaption = "Yeni Dosya Adı";
 inline constexpr TableText kFolderScanFailed = "%s dizini tarama işleminde hata";
 inline constexpr TableText kInvalidStartingFolder = "Invalid starting directory";
 inline constexpr TableText kFolderUnreadable = "%s okunamadı: %s";
@@ -255,6 +265,8 @@ inline constexpr TableText kSecondsTaken = "İşlem Süresi (sn)|%d";
 
 // Refusals at OK, of the field named.
 inline constexpr TableText kNoFolder = "%s: bir dizin giriniz.";
+inline constexpr TableText kNoFileName = "%s: bir dosya adı giriniz.";
+inline constexpr TableText kTooHigh = "%s: %d'den büyük olamaz.";
 inline constexpr TableText kNotNegative = "%s: sıfırdan küçük olamaz.";
 inline constexpr TableText kNotPositive = "%s: sıfırdan büyük olmalı.";
 inline constexpr TableText kScaleOutOfRange = "%s: 1 ile 1 milyar arasında olmalı.";

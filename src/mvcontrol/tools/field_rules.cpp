@@ -8,6 +8,7 @@ namespace mv::rules {
 namespace {
 
 constexpr double kLargestScale = 1e9;
+constexpr int kHighestText = 1000;
 
 // The complaint when `holds` is false.
 NumberRule Number(std::string complaint, bool (*holds)(double))
@@ -33,6 +34,13 @@ NumberRule Scale(std::string caption)
 {
     return Number(strings::kScaleOutOfRange(caption),
                   [](double value) { return value >= 1 && value <= kLargestScale; });
+}
+
+NumberRule TextHeight(std::string caption)
+{
+    return [positive = Positive(caption), tooHigh = strings::kTooHigh(caption, kHighestText)](double value) {
+        return value <= kHighestText ? positive(value) : std::optional(tooHigh);
+    };
 }
 
 TextRule LayerName(std::string caption)

@@ -102,7 +102,7 @@ bool QuickProfile::AskOptions()
     dialog.AddFloatEdit(strings::kVerticalScale(), scales_.vertical, 10, 0,
                         rules::Scale(strings::kVerticalScale()));
     dialog.AddFloatEdit(strings::kElevationTextHeight(), scales_.textHeight, 10, 2,
-                        rules::Positive(strings::kElevationTextHeight()));
+                        rules::TextHeight(strings::kElevationTextHeight()));
     dialog.AddTextEdit(strings::kProfileName(), unusedName, ObjectName::kCapacity, 20);
     dialog.AddCheckBox(strings::kAlongPoints(), alongPoints_);
     dialog.AddCheckBox(strings::kInteractive(), interactive_);

@@ -25,7 +25,7 @@ public:
         (new TMVFrmSet(this))->SetAutoValues(true);
         OnSignal(ui_.edPath, &TMvEdit::OnButtonClick, this, [this] { edPathPropertiesButtonClick(); });
         OnSignal(ui_.edNewFile, &TMvEdit::OnButtonClick, this, [this] { edNewFilePropertiesButtonClick(); });
-        OnSignal(ui_.OCHPanel1, &TOCHPanel::ochOnOkClick, this, [this] { RequireFolder(); });
+        OnSignal(ui_.OCHPanel1, &TOCHPanel::ochOnOkClick, this, [this] { RequireFields(); });
 
         ui_.cbPoly->setChecked(options.TypeSet.Has(ObjectKind::Polyline));
         ui_.cbPoint->setChecked(options.TypeSet.Has(ObjectKind::Point));
@@ -44,14 +44,22 @@ public:
     }
 
 private:
-    // Without one, the run could name no folder that it failed to read.
-    void RequireFolder()
+    // Without a folder the run could name none that it failed to read, and without a name it has nowhere to write.
+    void RequireFields()
     {
-        if (!Trimmed(ui_.edPath->GetValueText()).empty())
-            return;
+        if (Require(*ui_.edPath, strings::kNoFolder(strings::kChooseFolderTitle())))
+            Require(*ui_.edNewFile, strings::kNoFileName(strings::kNewFileCaption()));
+    }
+
+    // Whether the edit holds more than blanks; otherwise the form stays open, on it.
+    bool Require(TMvEdit& edit, const std::string& complaint)
+    {
+        if (!Trimmed(edit.GetValueText()).empty())
+            return true;
         SetModalResult(mrNone);
-        UtilityMessageDlg(MessageKind::Warning, strings::kNoFolder(strings::kChooseFolderTitle()));
-        ui_.edPath->setFocus();
+        UtilityMessageDlg(MessageKind::Warning, complaint);
+        edit.setFocus();
+        return false;
     }
 
     void edPathPropertiesButtonClick()

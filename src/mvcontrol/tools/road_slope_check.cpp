@@ -30,7 +30,7 @@ std::optional<ProfileAnalyzeParams> AskParams()
     dialog.AddTextEdit(strings::kSlopeTextLayer(), params.TextLayer, kLongest, 40,
                        rules::LayerName(strings::kSlopeTextLayer()));
     dialog.AddFloatEdit(strings::kSlopeTextHeight(), params.TextSize, 10, decimals,
-                        rules::Positive(strings::kSlopeTextHeight()));
+                        rules::TextHeight(strings::kSlopeTextHeight()));
     if (!dialog.Execute())
         return std::nullopt;
     params.TextSize *= Ask(MorvatApi(), &IMorvat::GetDrawingScale);

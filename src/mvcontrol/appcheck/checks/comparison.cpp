@@ -24,10 +24,16 @@ ResultRow Compare(const PublishedValue& received, const PublishedValue& computed
 
 } // namespace
 
-ResultRows CompareValues(const TXMLObject& received, const TXMLObject& computed)
+ResultRows CompareValues(const TXMLObject& received, const TXMLObject& computed, const Shortfalls& shortfalls)
 {
     ResultRows rows;
     std::ranges::transform(received.properties, computed.properties, std::back_inserter(rows), Compare);
+    if (shortfalls.empty())
+        return rows;
+    for (ResultRow& row : rows)
+        row.image = RowImage::None;
+    for (const std::string& shortfall : shortfalls)
+        rows.push_back({{shortfall, "", "", ""}, RowImage::Differs});
     return rows;
 }
 

@@ -12,8 +12,13 @@ enum Column { clType, clGelen, clHesap, clFark };
 
 } // namespace comparison
 
-// Both have the same properties.
-ResultRows CompareValues(const TXMLObject& received, const TXMLObject& computed);
+// Why the computed totals leave parcels out, a line each; none when every parcel was counted.
+using Shortfalls = std::vector<std::string>;
+
+// Both have the same properties. Totals that leave parcels out are neither a match nor a difference: no row is
+// judged, and a row follows for each shortfall, so that the report says it too.
+ResultRows CompareValues(const TXMLObject& received, const TXMLObject& computed,
+                         const Shortfalls& shortfalls = {});
 
 // Whether every row bears the image of a match, so that the register box and the images always agree.
 bool AllDifferencesZero(const ResultRows& rows);

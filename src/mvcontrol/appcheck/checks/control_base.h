@@ -27,6 +27,18 @@ inline bool IsNewActiveParcel(const ScannedObject& parcel)
 
 Pline CopyGeometry(const ScannedObject& object);
 
+// The parcels of the drawing that a check could not count, and the first few of their keys.
+struct UncountedParcels {
+    static constexpr std::size_t kNamed = 5;
+
+    int count = 0;
+    std::vector<ObjectName> named;
+
+    void Add(const ObjectName& key);
+    // "101/1, 101/2 …"
+    std::string Named() const;
+};
+
 // A scan that failed or was stopped: its cause has been told, and the check has nothing to show for it.
 class ScanFailed : public Error {
 public:
@@ -40,11 +52,16 @@ public:
     // The parcels before the application and those after it, in the order of the drawing.
     const ParcelList& List1() const { return list1_; }
     const ParcelList& List2() const { return list2_; }
+    bool CountedNothing() const { return list1_.empty() && list2_.empty(); }
 
     // Why the project's metadata, which then reads as empty, could not be read.
     std::optional<std::string> MetadataFault() const;
 
     Registrar NewRegistrar() const;
+
+    // The parcels that the database has no row for, of the last scan of the parcel layers: nothing of theirs is
+    // known but their shape.
+    const UncountedParcels& WithoutRow() const { return withoutRow_; }
 
 protected:
     // Looks for the application's boundary.
@@ -68,6 +85,7 @@ private:
     Ref<ITescil> registration_;
     TMvProjectIterator iterator_;
     std::optional<Pline> boundary_;
+    UncountedParcels withoutRow_;
 };
 
 } // namespace mv

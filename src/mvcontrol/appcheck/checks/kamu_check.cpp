@@ -1,6 +1,10 @@
 #include "mvcontrol/appcheck/checks/kamu_check.h"
 
 #include "mvcontrol/datacheck/coverage.h"
+#include "mvcontrol/resources/strings.h"
+
+#include <algorithm>
+#include <set>
 
 namespace mv {
 
@@ -19,6 +23,12 @@ std::map<ObjectName, ParcelList> ByOrigin(const ParcelList& newParcels)
             byOrigin[base].push_back(parcel);
     }
     return byOrigin;
+}
+
+// Of the drawing: a parcel has some area, so none is a deed area that was never given.
+bool HasDeedArea(const TControlParselItem& parcel)
+{
+    return parcel.Value > 0;
 }
 
 ResultRow RowOfNew(const std::string& key, double area)
@@ -41,8 +51,12 @@ ResultRow RowOfOld(const TControlParselItem& old, const ParcelList& madeFromIt)
         row.cells = RowOfNew(old.Key.Utf8() + "/*", sum).cells;
     row.cells[clParsel] = old.Key.Utf8();
     row.cells[clOnce] = TotalText(old.Value);
-    row.cells[clFark] = DifferenceText(old.Value - sum);
-    row.image = ImageOf(old.Value - sum);
+    if (HasDeedArea(old) && std::ranges::all_of(madeFromIt, HasDeedArea)) {
+        row.cells[clFark] = DifferenceText(old.Value - sum);
+        row.image = ImageOf(old.Value - sum);
+    } else {
+        row.cells[clFark] = strings::kNoDeedArea();
+    }
     return row;
 }
 
@@ -86,9 +100,25 @@ ResultRows CompareParcels(const ParcelList& oldParcels, const ParcelList& newPar
     auto byOrigin = ByOrigin(newParcels);
     ResultRows rows;
     for (const TControlParselItem& old : oldParcels)
-        if (ResultRow row = RowOfOld(old, byOrigin[old.Key]); !onlyErrors || row.image == RowImage::Differs)
+        if (ResultRow row = RowOfOld(old, byOrigin[old.Key]); !onlyErrors || row.image != RowImage::Matches)
             rows.push_back(std::move(row));
     return rows;
+}
+
+UncountedParcels WithoutDeedArea(const ParcelList& oldParcels, const ParcelList& newParcels)
+{
+    auto byOrigin = ByOrigin(newParcels);
+    UncountedParcels without;
+    std::set<ObjectName> told;
+    const auto note = [&](const TControlParselItem& parcel) {
+        if (!HasDeedArea(parcel) && told.insert(parcel.Key).second)
+            without.Add(parcel.Key);
+    };
+    for (const TControlParselItem& old : oldParcels) {
+        note(old);
+        std::ranges::for_each(byOrigin[old.Key], note);
+    }
+    return without;
 }
 
 } // namespace mv

@@ -26,7 +26,11 @@ enum Column { clParsel, clOnce, clSep, clParsel2, clSonra, clFark, kColumnCount 
 
 } // namespace expropriation
 
-// A row for each old parcel, with the new parcels that were made from it as its children.
+// A row for each old parcel, with the new parcels that were made from it as its children. Where the old parcel or
+// one of them has no deed area the difference is not judged; such a row is kept among the errors.
 ResultRows CompareParcels(const ParcelList& oldParcels, const ParcelList& newParcels, bool onlyErrors);
+
+// The listed parcels without a deed area: the old ones and the new ones that belong to them.
+UncountedParcels WithoutDeedArea(const ParcelList& oldParcels, const ParcelList& newParcels);
 
 } // namespace mv

@@ -1,6 +1,5 @@
 #include "mvcontrol/appcheck/forms/comparison_form.h"
 
-#include "mvcontrol/appcheck/checks/comparison.h"
 #include "mvcontrol/controls/form_settings.h"
 #include "mvcontrol/frame/handlers.h"
 #include "mvcontrol/frame/host_access.h"
@@ -29,9 +28,9 @@ public:
                  [this] { Check(MorvatApi().ShowHelp(kResultHelpFile, design_.helpContext)); });
     }
 
-    void FillTreeList(const TXMLObject& received, const TXMLObject& computed)
+    void FillTreeList(const TXMLObject& received, const TXMLObject& computed, const Shortfalls& shortfalls)
     {
-        const bool filled = ui_.TL->Fill([&] { return CompareValues(received, computed); });
+        const bool filled = ui_.TL->Fill([&] { return CompareValues(received, computed, shortfalls); });
         ui_.cbTescileGonder->setChecked(filled && AllDifferencesZero(ui_.TL->Rows()));
 
         const int needed =
@@ -39,7 +38,13 @@ public:
         resize(std::max(design_.width, needed), height());
     }
 
-    RegisterOptions Options() const { return {ui_.cbTescileGonder->isChecked(), ui_.cbClearTescil->isChecked()}; }
+    void AllowRegistration(bool allowed) { ui_.cbTescileGonder->setEnabled(allowed); }
+
+    RegisterOptions Options() const
+    {
+        const bool registers = ui_.cbTescileGonder->isEnabled() && ui_.cbTescileGonder->isChecked();
+        return {registers, registers && ui_.cbClearTescil->isChecked()};
+    }
 
 private:
     const ComparisonForm& design_;
@@ -48,11 +53,12 @@ private:
 
 } // namespace
 
-std::optional<RegisterOptions> ComparisonForm::Execute(const TXMLObject& received,
-                                                       const TXMLObject& computed) const
+std::optional<RegisterOptions> ComparisonForm::Execute(const TXMLObject& received, const TXMLObject& computed,
+                                                       const Shortfalls& shortfalls, bool anythingCounted) const
 {
     ComparisonWindow window(*this);
-    window.FillTreeList(received, computed);
+    window.FillTreeList(received, computed, shortfalls);
+    window.AllowRegistration(anythingCounted);
     return window.ShowModal() ? std::optional(window.Options()) : std::nullopt;
 }
 

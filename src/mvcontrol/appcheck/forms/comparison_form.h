@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mvcontrol/appcheck/checks/values_file.h"
+#include "mvcontrol/appcheck/checks/comparison.h"
 #include "mvcontrol/appcheck/forms/help.h"
 #include "mvcontrol/resources/strings.h"
 
@@ -22,8 +22,10 @@ struct ComparisonForm {
     TableText registerCaption;
     std::int32_t helpContext;
 
-    // Nothing when the user cancels.
-    std::optional<RegisterOptions> Execute(const TXMLObject& received, const TXMLObject& computed) const;
+    // Nothing when the user cancels. With shortfalls the register box is clear, and without anything counted
+    // there is nothing to register.
+    std::optional<RegisterOptions> Execute(const TXMLObject& received, const TXMLObject& computed,
+                                           const Shortfalls& shortfalls = {}, bool anythingCounted = true) const;
 };
 
 inline constexpr ComparisonForm TfmKontFunc_Imar{
