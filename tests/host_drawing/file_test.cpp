@@ -573,16 +573,23 @@ TEST(DrawingFile, ANewFileHasTheSystemOfItsDrawingOrTheUndefinedOneInMetres)
     EXPECT_TRUE(SameSystem(Drawing::Open(InSandbox("kopya.mvz")).System(), system));
     EXPECT_THAT([&] { copy.SetSystem(std::nullopt); }, ThrowsMessage<Error>(HasSubstr("dosyasınınkidir")));
 
-    // Under a name that GDAL's own tools take for a GeoPackage's.
+    // As GDAL reads it, without a complaint, under a name that it takes for a GeoPackage's.
     for (const std::string& file : {InSandbox("yeni.mvz"), InSandbox("kopya.mvz")}) {
         const std::string path = file + ".gpkg";
         fs::create_symlink(file, path);
-        const std::string command = "ogrinfo -ro -so '" + path + "' objects 2>&1";
-        std::FILE* const pipe = popen(command.c_str(), "r");
-        std::string said(4096, '\0');
-        said.resize(std::fread(said.data(), 1, said.size(), pipe));
-        EXPECT_EQ(pclose(pipe), 0) << said;
-        EXPECT_THAT(said, Not(AnyOf(HasSubstr("ERROR"), HasSubstr("Warning")))) << path;
+        std::string complaints;
+        const auto hear = [](CPLErr, CPLErrorNum, const char* text) {
+            static_cast<std::string*>(CPLGetErrorHandlerUserData())->append(text).append("\n");
+        };
+        const CPLErrorHandlerPusher listening(hear, &complaints);
+        const GDALDatasetUniquePtr dataset(GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY));
+        ASSERT_TRUE(dataset) << complaints;
+        OGRLayer* const objects = dataset->GetLayerByName("objects");
+        ASSERT_TRUE(objects) << complaints;
+        objects->GetFeatureCount();
+        const OGRSpatialReference* const reference = objects->GetSpatialRef();
+        const std::string said = reference && reference->GetName() ? reference->GetName() : "";
+        EXPECT_EQ(complaints, "") << path;
         EXPECT_EQ(said.find("TUREF / TM33") != std::string::npos, file == InSandbox("kopya.mvz")) << said;
     }
 }
