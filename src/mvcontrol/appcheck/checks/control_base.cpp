@@ -21,20 +21,6 @@ Pline CopyGeometry(const ScannedObject& object)
     return copy;
 }
 
-void UncountedParcels::Add(const ObjectName& key)
-{
-    if (++count <= static_cast<int>(kNamed))
-        named.push_back(key);
-}
-
-std::string UncountedParcels::Named() const
-{
-    std::string text;
-    for (const ObjectName& key : named)
-        text += (text.empty() ? "" : ", ") + key.Utf8();
-    return count > static_cast<int>(named.size()) ? text + " …" : text;
-}
-
 TAppControlFuncBase::TAppControlFuncBase(const ShortText& projectPath)
     : projectPath_(projectPath), registration_(GetHostObject<ITescil>())
 {
@@ -58,7 +44,7 @@ void TAppControlFuncBase::ScanParcels(const TParcelEvent& onParcel)
         if (!object.Geometry || object.Rec.Code != kParcelCode)
             return;
         if (object.ParselData.IsEmpty())
-            withoutRow_.Add(object.Rec.Name);
+            withoutRow_.Add(object.Rec.Name.Utf8());
         onParcel(object);
     });
 }

@@ -3,6 +3,7 @@
 #include "mvcontrol/appcheck/checks/parcel_list.h"
 #include "mvcontrol/appcheck/checks/registrar.h"
 #include "mvcontrol/appcheck/scan/project_iterator.h"
+#include "mvcontrol/lib/first_few.h"
 #include "mvcontrol/lib/pline.h"
 
 #include <optional>
@@ -28,16 +29,7 @@ inline bool IsNewActiveParcel(const ScannedObject& parcel)
 Pline CopyGeometry(const ScannedObject& object);
 
 // The parcels of the drawing that a check could not count, and the first few of their keys.
-struct UncountedParcels {
-    static constexpr std::size_t kNamed = 5;
-
-    int count = 0;
-    std::vector<ObjectName> named;
-
-    void Add(const ObjectName& key);
-    // "101/1, 101/2 …"
-    std::string Named() const;
-};
+using UncountedParcels = FirstFew;
 
 // A scan that failed or was stopped: its cause has been told, and the check has nothing to show for it.
 class ScanFailed : public Error {

@@ -112,7 +112,7 @@ UncountedParcels WithoutDeedArea(const ParcelList& oldParcels, const ParcelList&
     std::set<ObjectName> told;
     const auto note = [&](const TControlParselItem& parcel) {
         if (!HasDeedArea(parcel) && told.insert(parcel.Key).second)
-            without.Add(parcel.Key);
+            without.Add(parcel.Key.Utf8());
     };
     for (const TControlParselItem& old : oldParcels) {
         note(old);
