@@ -53,9 +53,4 @@ std::string NowText()
     return TodayText() + ' ' + QTime::currentTime().toString(Qt::ISODate).toStdString();
 }
 
-std::string CaseBlindKey(std::string_view text)
-{
-    return QLocale().toUpper(ToQt(text)).toStdString();
-}
-
 } // namespace mv::platform

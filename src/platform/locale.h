@@ -20,7 +20,4 @@ std::optional<double> ParseNumber(std::string_view text);
 std::string TodayText();
 std::string NowText();
 
-// Texts that differ only in letter case have the same key.
-std::string CaseBlindKey(std::string_view text);
-
 } // namespace mv::platform

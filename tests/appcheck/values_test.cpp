@@ -138,13 +138,14 @@ TEST(Metadata, IsReadAlongOnePathOnly)
     EXPECT_THAT(MetadataFault(damaged), Optional(HasSubstr("XML okunamadı")));
 }
 
-TEST(KeyFilter, FoldsCaseAsTheLocaleDoes)
+TEST(KeyFilter, FoldsOnlyAToZWhateverTheLocale)
 {
     UseTurkishLocale();
     KeyFilter filter;
     filter.Add("1/iş");
-    EXPECT_TRUE(filter.Admits("1/İŞ"));
-    EXPECT_FALSE(filter.Admits("1/IŞ"));
+    EXPECT_TRUE(filter.Admits("1/Iş"));
+    for (const char* other : {"1/İş", "1/ış", "1/IŞ"})
+        EXPECT_FALSE(filter.Admits(other)) << other;
 }
 
 TEST(Expropriation, NewParcelsBelongByTheirKeys)

@@ -336,6 +336,11 @@ TEST_F(Checks, Layers)
         return layer.name == "YAPI" || layer.name == "ADA" || layer.name == "YERKONTROLNOKTASI";
     });
     drawing.layers.push_back({"ada"});
+    // Letter case is folded the plain Latin way, also for a Turkish user, whose "i" is no "I".
+    UseTurkishLocale();
+    for (samples::Layer& layer : drawing.layers)
+        if (layer.name.find('I') != std::string::npos && layer.name != "YERKONTROLNOKTASI")
+            std::ranges::transform(layer.name, layer.name.begin(), [](char c) { return std::tolower(c); });
     Open(drawing);
     EXPECT_THAT(Findings(CheckId::MissingLayers), ElementsAre("YAPI #-1"));
     EXPECT_THAT(Findings(CheckId::UndefinedQuality, Window(-1, -1, 2, 2)),

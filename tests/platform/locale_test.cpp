@@ -6,7 +6,7 @@
 namespace mv::platform {
 namespace {
 
-TEST(Locale, ATurkishUserHasDecimalCommasAndTwoKindsOfI)
+TEST(Locale, ATurkishUserHasDecimalCommas)
 {
     EXPECT_EQ(FormatFixed(12345.678, 2), "12345.68");
     test::UseTurkishLocale();
@@ -14,7 +14,6 @@ TEST(Locale, ATurkishUserHasDecimalCommasAndTwoKindsOfI)
     EXPECT_EQ(ParseNumber(" -1,5E-7 "), -1.5e-7);
     for (const char* text : {"1.500", "", "nan", "inf", "1E999", "1,5 m"})
         EXPECT_EQ(ParseNumber(text), std::nullopt) << text;
-    EXPECT_EQ(CaseBlindKey("işık"), CaseBlindKey("İŞIK"));
 }
 
 } // namespace

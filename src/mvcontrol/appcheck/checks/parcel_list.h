@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/locale.h"
+#include "mvcontrol/lib/names.h"
 #include "sdk/records.h"
 
 #include <string>
@@ -16,14 +16,11 @@ struct TControlParselItem {
 
 using ParcelList = std::vector<TControlParselItem>;
 
-// The keys to which a check is restricted, in any letter case. An empty list is no restriction.
+// The keys to which a check is restricted, with a to z in any letter case. An empty list is no restriction.
 class KeyFilter {
 public:
-    void Add(std::string_view key) { keys_.insert(platform::CaseBlindKey(key)); }
-    bool Admits(const ObjectName& key) const
-    {
-        return keys_.empty() || keys_.contains(platform::CaseBlindKey(key.Utf8()));
-    }
+    void Add(std::string_view key) { keys_.insert(NameKey(key)); }
+    bool Admits(const ObjectName& key) const { return keys_.empty() || keys_.contains(NameKey(key)); }
 
 private:
     std::unordered_set<std::string> keys_;

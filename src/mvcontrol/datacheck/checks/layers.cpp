@@ -1,6 +1,6 @@
 // The drawing's layers against the layer definitions of the land registry.
 #include "mvcontrol/datacheck/checks/checks.h"
-#include "platform/locale.h"
+#include "mvcontrol/lib/names.h"
 
 #include <unordered_set>
 
@@ -31,11 +31,11 @@ void CheckMissingLayers(CheckFrame& check)
     check.ShowStatus(strings::kCheckingMissingLayers);
     std::unordered_set<std::string> present;
     for (const std::string& name : check.LayerNames())
-        present.insert(platform::CaseBlindKey(name));
+        present.insert(NameKey(name));
 
     for (const DefinedLayer& defined : check.DefinedLayers().value_or(std::vector<DefinedLayer>()))
         if (const std::optional<ShortText>& name = defined.name;
-            name && !name->Contains(kControlPointLayer) && !present.contains(platform::CaseBlindKey(name->Utf8())))
+            name && !name->Contains(kControlPointLayer) && !present.contains(NameKey(*name)))
             check.Report(Culprit(), *name);
 }
 
