@@ -86,3 +86,5 @@ while IFS= read -r table; do
 done <"$work/tables"
 
 err=$(mv -n -- "$work/copy" "$new" 2>&1) || fail "$2 yazılamadı: $(cause "$err" "Kopya yerine konamadı.")"
+# mv -n passes over a NEW that another program made meanwhile, and says nothing.
+[[ ! -e $work/copy ]] || fail "$2 zaten var."

@@ -10,14 +10,16 @@ export LC_ALL=C.UTF-8
 fail() { echo "$1" >&2; exit 1; }
 
 (($# == 2 || $# == 3)) || fail "Kullanım: $0 YÜKSEKLİK.tif ÇİZİM.MVZ [TABAKA]"
+layer=${3:-UCGEN}
+# A line break would end the triangle's row in the middle of its layer, and start one of its own.
+[[ $layer != *[$'\n\r']* ]] || fail "Tabaka adında satır sonu olamaz."
+[[ $layer != *[\",]* ]] || fail "Tabaka adında çift tırnak ya da virgül olamaz: $layer"
 for program in gdalinfo gdalsrsinfo gdalwarp gdal_translate ogr2ogr; do
     command -v "$program" >/dev/null || fail "$program bulunamadı: GDAL programları (gdal-bin) kurulu değil."
 done
 [[ -f $1 ]] || fail "$1 bulunamadı."
 raster=$(realpath -e -- "$1")
 drawing=$(realpath -m -- "$2")
-layer=${3:-UCGEN}
-[[ $layer != *[\",]* ]] || fail "Tabaka adında çift tırnak ya da virgül olamaz: $layer"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -37,6 +39,12 @@ if [[ -e $drawing ]]; then
         # What falls outside the raster once it is turned has no height, rather than 0.
         gdal gdalwarp -q -t_srs "$system" -r bilinear -ot Float32 -dstnodata nan "$raster" "$heights"
     fi
+else
+    # A new drawing takes the raster's system, and the checks measure in metres. A raster that names no system
+    # is taken as it stands.
+    units=$(gdalsrsinfo -o proj4 "$raster" 2>/dev/null || true)
+    [[ -z ${units//[[:space:]]/} || " ${units//[[:space:]]/ } " == *" +units=m "* ]] ||
+        fail "$raster metre cinsinden bir koordinat sisteminde değil: çizim yapılmadı."
 fi
 
 size=$(gdalinfo "$heights" | sed -n 's/^Size is \([0-9]*\), [0-9]*$/\1/p')

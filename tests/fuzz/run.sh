@@ -2,6 +2,16 @@
 # run.sh TARGET [SECONDS]: fuzzes one of the targets that have a folder in cases/.
 # An input that finds a fault is written to that folder, where the tests replay it.
 set -euo pipefail
+
+targets=("$(dirname "$0")"/cases/*/)
+targets=("${targets[@]%/}")
+targets=("${targets[@]##*/}")
+usage="Kullanım: $0 HEDEF [SANİYE]: HEDEF'i ($(IFS='|'; echo "${targets[*]}")) SANİYE (180) boyunca bozuk girdilerle dener."
+[[ ${1-} != -h && ${1-} != --help ]] || { echo "$usage"; exit 0; }
+known=
+for target in "${targets[@]}"; do [[ ${1-} != "$target" ]] || known=1; done
+[[ $known && $# -le 2 && ${2-1} =~ ^[1-9][0-9]*$ ]] || { echo "$usage" >&2; exit 2; }
+
 cd "$(dirname "$0")/../.."
 source scripts/packages.sh
 
@@ -10,7 +20,7 @@ install_missing_packages
 cmake --preset fuzz
 cmake --build --preset fuzz --parallel "$(nproc)" --target mvfuzz
 
-cases=tests/fuzz/cases/${1:?which target?}
+cases=tests/fuzz/cases/$1
 corpus=build/fuzz/corpus/$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -173,6 +173,18 @@ TEST_F(Script, StepThatAUserCouldNotTakeFailsWithItsLine)
     }
 }
 
+TEST_F(Script, DumpSaysWhatItReadsOfAControlThatIsThere)
+{
+    for (const auto& [step, line] : {
+             std::pair{"dump \"Proje Adı\"",
+                       "dump yalnızca bir ağacı, onay kutusunu ya da listeyi okur: Proje Adı"},
+             {"dump Tamam", "dump yalnızca bir ağacı, onay kutusunu ya da listeyi okur: Tamam"},
+             {"dump Yok", "pencerede böyle bir denetim görünmüyor: Yok"},
+         })
+        EXPECT_THAT([&] { Play(std::string("command 0\n") + step + "\nclick Tamam"); },
+                    testing::ThrowsMessage<Error>(HasSubstr(line)));
+}
+
 } // namespace
 
 } // namespace mv::test

@@ -179,8 +179,12 @@ void Steps::PickPoints(const QStringList& arguments)
 
 void Steps::Dump(const QStringList& arguments)
 {
-    QWidget& control =
-        FindControl(Topmost(), arguments[0], {&QTreeView::staticMetaObject, &QCheckBox::staticMetaObject});
+    const ControlKinds readable = {&QTreeView::staticMetaObject, &QCheckBox::staticMetaObject};
+    // An edit or a button is there, but holds nothing that dump reads.
+    if (!LookFor(Topmost(), arguments[0], readable) &&
+        LookFor(Topmost(), arguments[0], {&QWidget::staticMetaObject}))
+        throw Error("dump yalnızca bir ağacı, onay kutusunu ya da listeyi okur: " + arguments[0].toStdString());
+    QWidget& control = FindControl(Topmost(), arguments[0], readable);
     if (const auto* box = qobject_cast<QCheckBox*>(&control))
         return transcript_.Write(
             {"check", box->isChecked() ? "on" : "off", box->isEnabled() ? "enabled" : "disabled"});
