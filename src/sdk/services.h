@@ -73,6 +73,14 @@ struct ITescil : IUnknown {
     virtual void ClearRecords() noexcept = 0;
 };
 
+// Why the registration service's last batch was not written, asked of that service by its own id: a failure
+// naming the file and its cause, or success after a batch that was written.
+struct ITescilFailure : IUnknown {
+    static constexpr Guid kId{"8423E03B-5EF2-4D4B-B859-BF4D25825CCC"};
+
+    virtual Status LastBatch() noexcept = 0;
+};
+
 // Plain calls.
 struct IMorvatReferenceZReader : IUnknown {
     static constexpr Guid kId{"6B0C2F51-7E1A-4D38-9C55-0A41D7E3B241"};

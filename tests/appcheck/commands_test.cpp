@@ -325,13 +325,15 @@ TEST(Commands, MetadataThatIsNotWellFormedReadsAsEmptyAfterOneWarning)
     for (const auto& [project, script, line, firstRow] : cases) {
         project.Write();
         WriteReceived(kZoningTotals);
-        const HostRun run = Check(script + kDumpResult + "set cbTescileGonder on\nclick Tamam\n");
+        const HostRun run = Check(script + kDumpResult + "click Tamam\n");
         ASSERT_THAT(run.output, Not(IsEmpty()));
         EXPECT_THAT(run.output[0], AllOf(StartsWith("message\t1\tProjenin metaverisi okunamadı; "),
                                          HasSubstr("XML okunamadı: "), HasSubstr(line)));
         EXPECT_THAT(run.Of("message"), SizeIs(1));
         EXPECT_THAT(run.Of("row"), Contains(firstRow));
-        EXPECT_THAT(Select(kRecords), AllOf(Not(IsEmpty()), Each(StartsWith("0|"))));
+        // Without an operation number, under none.
+        EXPECT_THAT(run.Of("check"), ElementsAre("off\tdisabled", "off\tdisabled"));
+        EXPECT_THAT(Select(kRecords), IsEmpty());
     }
 }
 
@@ -363,7 +365,7 @@ TEST(Commands, TheReportSaysWhatWasNotRegistered)
         Zoning().Write();
         Execute(sql);
         EXPECT_THAT(Check(Start(1) + "click Tamam\n").Of("report"),
-                    AllOf(Contains(line), Not(Contains(HasSubstr("oluşturuldu")))));
+                    AllOf(Contains(StartsWith(line)), Not(Contains(HasSubstr("oluşturuldu")))));
     }
 }
 
@@ -372,6 +374,7 @@ TEST(Commands, NothingIsRegisteredOnCancelAndNoPublicUseWithoutAnArea)
     Project project;
     project.Add({"101/1", 2, 1000});
     project.Add({"201/1", 1, 1000});
+    project.SetMetadata("<_ISLEM_ID>41</_ISLEM_ID>");
     project.Write();
     Check(Start(1) + "set cbTescileGonder on\nclick İptal\n" + Start(1) + "click Tamam\n");
     EXPECT_THAT(Select(kRecords), IsEmpty());

@@ -1,8 +1,14 @@
 #include "host/services/services.h"
 
 #include "platform/database/transaction.h"
+#include "platform/failure.h"
+#include "platform/paths.h"
+
+#include <fmt/core.h>
 
 #include <optional>
+
+#include <unistd.h>
 
 namespace mv::host {
 
@@ -15,8 +21,17 @@ constexpr char kErase[] = "DELETE FROM TESCIL";
 constexpr char kInsert[] =
     "INSERT INTO TESCIL (ISLEMID, TICK, TUR, ACIKLAMA, ADAPARSEL, NOTLAR, EK) VALUES (?, ?, ?, ?, ?, ?, ?)";
 
+// A database that opens may still refuse every write, and SQLite would tell a disk mounted read-only as a file
+// that is.
+void RequireWritable(const std::string& mdb)
+{
+    const std::string path = platform::NativePath(platform::ExpandFileName(mdb)).string();
+    if (access(path.c_str(), W_OK) != 0)
+        throw Error(fmt::format("{}: {}", path, platform::FailureCause(errno)));
+}
+
 // Nothing touches the database before the commit, so a batch that is given up leaves no lock behind.
-class Registration final : public Implements<ITescil> {
+class Registration final : public Implements<ITescil, ITescilFailure> {
     struct Batch {
         std::string connectionString;
         bool erasesEarlier = false;
@@ -38,9 +53,11 @@ class Registration final : public Implements<ITescil> {
     bool OpenProject(const ShortText& mdb) noexcept override
     {
         batch_.reset();
+        failed_ = false;
         return Attempt([&] {
             batch_ = Batch{platform::ConnectionStringOf(mdb.Utf8())};
             platform::Connection(batch_->connectionString).Open();
+            RequireWritable(mdb.Utf8());
         });
     }
     void AddParcel(std::int32_t islemId, std::int32_t tick, RegistrationKind kind, const ShortText& desc,
@@ -63,19 +80,35 @@ class Registration final : public Implements<ITescil> {
             batch_->erasesEarlier = true;
     }
 
-    // Any failure ends the batch.
+    Status LastBatch() noexcept override { return failed_ ? Status::Failure(lastFailure_) : Status(); }
+
+    // Any failure ends the batch, and is kept for LastBatch.
     bool Attempt(const auto& step) noexcept
     {
         try {
             step();
             return true;
+        } catch (const std::exception& failure) {
+            return GiveUp(failure.what());
         } catch (...) {
-            batch_.reset();
-            return false;
+            return GiveUp("Bilinmeyen hata.");
         }
+    }
+    bool GiveUp(std::string_view why) noexcept
+    {
+        batch_.reset();
+        failed_ = true;
+        try {
+            lastFailure_ = why;
+        } catch (...) {
+            lastFailure_ = {};
+        }
+        return false;
     }
 
     std::optional<Batch> batch_;
+    bool failed_ = false;
+    std::string lastFailure_;
 };
 
 } // namespace

@@ -99,8 +99,13 @@ template <class ControlValues> void RunTotalsCheck(const TotalsCheck& check, aut
     if (!values)
         return;
     // Taken for absent, damage would go unseen.
-    if (const auto fault = values->MetadataFault())
+    const auto fault = values->MetadataFault();
+    if (fault)
         UtilityMessageDlgLines(MessageKind::Warning, strings::kProjectMetadataUnreadable(), *fault);
+    // Once, and not again for damaged metadata, which has been told of.
+    const std::optional<std::string> noOperation = values->NewRegistrar().Operation().Fault();
+    if (noOperation && !fault)
+        UtilityMessageDlg(MessageKind::Warning, *noOperation);
     const TXMLObject computed = values->Computed().Published();
     RequireFinite(computed);
     if (!SaveComputedValues(computed))
@@ -108,7 +113,8 @@ template <class ControlValues> void RunTotalsCheck(const TotalsCheck& check, aut
 
     const TXMLObject received = ReadReceivedValues(computed, platform::ChangeFileExt(project->MetaXml, ".xml"));
     const Shortfalls shortfalls = TellShortfalls(*values);
-    const auto options = check.form.Execute(received, computed, shortfalls, !values->CountedNothing());
+    const auto options = check.form.Execute(received, computed, shortfalls, !values->CountedNothing(),
+                                            noOperation ? strings::kRegisterOffNoOperation() : std::string());
     if (options && options->Register)
         Register(check, *values, options->Clear);
 }

@@ -198,6 +198,16 @@ inline constexpr TableText kHtmlReport = "Rapor";
 inline constexpr TableText kFillTreeFailed = "FillTreeList hata:";
 inline constexpr TableText kShowParcelFailed = "showparcel hata: %s";
 inline constexpr TableText kBatchNotRegistered = "%d. tescil grubu (%s) oluşturulamadı.";
+// A registration that cannot be made, or was cut short.
+inline constexpr TableText kNoOperationNumber =
+    "Uygulamanın işlem numarası yok: projenin metaverisinde _ISLEM_ID bulunmuyor; tescil yapılamaz.";
+inline constexpr TableText kUnusableOperationNumber =
+    "Uygulamanın işlem numarası kullanılamıyor: _ISLEM_ID \"%s\" sıfırdan büyük bir tam sayı değil; "
+    "tescil yapılamaz.";
+inline constexpr TableText kRegisterOffNoOperation = "işlem numarası yok";
+inline constexpr TableText kBatchesNotTried = "Tescil yarıda kesildi: sonraki %d tescil grubu denenmedi.";
+inline constexpr TableText kPublicUseNotWritten =
+    "Tescil tamamlanmadığı için DOP parseli proje veritabanına yazılmadı.";
 inline constexpr TableText kParcelsWithoutRow =
     "Çizimdeki %d parselin proje veritabanında (PARSEL) satırı yok; bu parseller sayılmadı: %s";
 inline constexpr TableText kNothingCounted =

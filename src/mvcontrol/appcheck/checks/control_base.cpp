@@ -29,7 +29,7 @@ TAppControlFuncBase::TAppControlFuncBase(const ShortText& projectPath)
 
 Registrar TAppControlFuncBase::NewRegistrar() const
 {
-    return {registration_, GetMDBFileName(projectPath_), GetIslemId(ProjectMetadataXml())};
+    return {registration_, GetMDBFileName(projectPath_), OperationNumber::Of(ProjectMetadataXml())};
 }
 
 std::optional<std::string> TAppControlFuncBase::MetadataFault() const

@@ -161,7 +161,10 @@ void TImarControlValues::Register(Registrar& registrar, bool renew) const
         registrar.CommitRegistry();
     }
 
-    if (hasPublicUse && !AddPublicUseParcel(dmMap_, registrar.Mdb(), totals_.TopKamuyaAyrilan))
+    // Written after a registration cut short, it would be written again by the retry.
+    if (hasPublicUse && !registrar.AllWritten())
+        registrar.NoteFailure(strings::kPublicUseNotWritten());
+    else if (hasPublicUse && !AddPublicUseParcel(dmMap_, registrar.Mdb(), totals_.TopKamuyaAyrilan))
         registrar.NoteFailure(strings::kPublicUseNotAdded());
 }
 

@@ -3,6 +3,7 @@
 #include "mvcontrol/appcheck/checks/parcel_list.h"
 #include "sdk/services.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,13 +22,31 @@ struct RegistrationBatch {
 
 std::int32_t NewBatchTick();
 
+// The application's operation number, as its metadata holds it. Only a whole number above zero is one: what reads
+// as 0 is no number, and the digits before a letter are another operation's.
+class OperationNumber {
+public:
+    static OperationNumber Of(WideView projectMetadataXml);
+
+    const std::optional<std::int32_t>& Value() const { return value_; }
+    // Why nothing may be registered under it, quoting what the metadata holds; nothing for a usable number.
+    std::optional<std::string> Fault() const;
+
+private:
+    std::string text_;
+    std::optional<std::int32_t> value_;
+};
+
 // Hands an application's parcels to the host's registration service, batch by batch, and remembers what failed.
+// The first batch that fails cuts the registration short: a later one would only leave more of it behind.
 class Registrar {
 public:
-    // Without a service no batch opens, and none into a database that can only be read.
-    Registrar(Ref<ITescil> service, const ShortText& mdb, std::int32_t islemId);
+    // Without a service no batch opens, and none into a database that can only be read, nor without a usable
+    // operation number.
+    Registrar(Ref<ITescil> service, const ShortText& mdb, OperationNumber operation);
 
     const ShortText& Mdb() const { return mdb_; }
+    const OperationNumber& Operation() const { return operation_; }
 
     // The four that follow are for a batch that has opened.
     bool OpenRegistry(const RegistrationBatch& batch);
@@ -36,6 +55,9 @@ public:
     void RegisterItems(const ParcelList& parcels);
     void RegisterItem(const ShortText& key, const ShortText& note);
     void CommitRegistry();
+
+    // No batch failed or was given up, so what completes the registration may be written.
+    bool AllWritten() const { return failures_.empty() && untried_ == 0; }
 
     void NoteFailure(std::string text) { failures_.push_back(std::move(text)); }
     // To the host's status report: every failure, or `success` when there was none.
@@ -46,11 +68,16 @@ private:
 
     Ref<ITescil> service_;
     ShortText mdb_;
-    std::int32_t islemId_;
+    OperationNumber operation_;
     RegistrationBatch batch_{};
     int batchNumber_ = 0;
+    // Batches not tried after the registration was cut short.
+    int untried_ = 0;
+    // The failures up to the batch that cut the registration short; 0 while none did.
+    std::size_t cutAt_ = 0;
+    // Nothing is tried, for a reason told at the start.
+    bool refused_ = false;
     std::vector<std::string> failures_;
-    bool onlyRead_ = false;
 };
 
 } // namespace mv

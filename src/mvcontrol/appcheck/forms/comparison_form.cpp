@@ -38,7 +38,14 @@ public:
         resize(std::max(design_.width, needed), height());
     }
 
-    void AllowRegistration(bool allowed) { ui_.cbTescileGonder->setEnabled(allowed); }
+    void AllowRegistration(bool allowed, const std::string& whyOff)
+    {
+        ui_.cbTescileGonder->setEnabled(allowed && whyOff.empty());
+        if (!whyOff.empty()) {
+            ui_.cbTescileGonder->setChecked(false);
+            ui_.cbTescileGonder->setText(ToQt(design_.registerCaption() + " (" + whyOff + ")"));
+        }
+    }
 
     RegisterOptions Options() const
     {
@@ -54,11 +61,12 @@ private:
 } // namespace
 
 std::optional<RegisterOptions> ComparisonForm::Execute(const TXMLObject& received, const TXMLObject& computed,
-                                                       const Shortfalls& shortfalls, bool anythingCounted) const
+                                                       const Shortfalls& shortfalls, bool anythingCounted,
+                                                       const std::string& registrationOff) const
 {
     ComparisonWindow window(*this);
     window.FillTreeList(received, computed, shortfalls);
-    window.AllowRegistration(anythingCounted);
+    window.AllowRegistration(anythingCounted, registrationOff);
     return window.ShowModal() ? std::optional(window.Options()) : std::nullopt;
 }
 

@@ -23,9 +23,11 @@ struct ComparisonForm {
     std::int32_t helpContext;
 
     // Nothing when the user cancels. With shortfalls the register box is clear, and without anything counted
-    // there is nothing to register.
+    // there is nothing to register. With `registrationOff`, why the application cannot be registered, the box is
+    // off and says so.
     std::optional<RegisterOptions> Execute(const TXMLObject& received, const TXMLObject& computed,
-                                           const Shortfalls& shortfalls = {}, bool anythingCounted = true) const;
+                                           const Shortfalls& shortfalls = {}, bool anythingCounted = true,
+                                           const std::string& registrationOff = {}) const;
 };
 
 inline constexpr ComparisonForm TfmKontFunc_Imar{
