@@ -86,6 +86,20 @@ TEST_F(Forms, TheRowImagesAgreeWithTheRegisterBox)
     Run([&] { RunImarCheck(dmMap); }, {Pass, look});
 }
 
+// A host without the registration service has registered nothing, and says so.
+TEST_F(Forms, WithoutARegistrationServiceNothingPassesForRegistered)
+{
+    host.Withhold("TESCIL_API");
+    Zoning().Write();
+    const auto tick = [](QWidget& form) { form.findChild<QCheckBox*>("cbTescileGonder")->setChecked(true); };
+    Run([&] { RunImarCheck(dmMap); }, {Pass, tick});
+    EXPECT_THAT(user.reportErrors,
+                ElementsAre("Ana programın tescil hizmeti (TESCIL_API) yok; tescil yapılamaz.",
+                            "Tescil tamamlanmadığı için DOP parseli proje veritabanına yazılmadı."));
+    EXPECT_THAT(user.reportLines, Not(Contains("İmar uygulaması tescil bilgileri oluşturuldu.")));
+    EXPECT_THAT(Select("SELECT ADAPARSEL FROM PARSEL WHERE ADAPARSEL = 'DOP'"), testing::IsEmpty());
+}
+
 TEST_F(Forms, AScanKeepsOnlyItsOwnFilesMetadata)
 {
     TMvProjectIterator iterator;

@@ -204,6 +204,8 @@ inline constexpr TableText kNoOperationNumber =
 inline constexpr TableText kUnusableOperationNumber =
     "Uygulamanın işlem numarası kullanılamıyor: _ISLEM_ID \"%s\" sıfırdan büyük bir tam sayı değil; "
     "tescil yapılamaz.";
+inline constexpr TableText kNoRegistrationService =
+    "Ana programın tescil hizmeti (TESCIL_API) yok; tescil yapılamaz.";
 inline constexpr TableText kRegisterOffNoOperation = "işlem numarası yok";
 inline constexpr TableText kBatchesNotTried = "Tescil yarıda kesildi: sonraki %d tescil grubu denenmedi.";
 inline constexpr TableText kPublicUseNotWritten =

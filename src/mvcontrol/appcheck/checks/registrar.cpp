@@ -79,8 +79,11 @@ std::optional<std::string> OperationNumber::Fault() const
 Registrar::Registrar(Ref<ITescil> service, const ShortText& mdb, OperationNumber operation)
     : service_(std::move(service)), mdb_(mdb), operation_(std::move(operation))
 {
+    // Without the service no batch opens, and the registration would pass for made.
+    if (!service_)
+        NoteFailure(strings::kNoRegistrationService());
     // The service would take every batch and fail each at its end, without a word of why.
-    if (const std::optional<std::string> reason = platform::WhyOnlyRead(mdb_.Utf8()))
+    else if (const std::optional<std::string> reason = platform::WhyOnlyRead(mdb_.Utf8()))
         NoteFailure(*reason);
     // Under ISLEMID 0, or under the digits of "20x41", the batches would pass for another operation's.
     else if (const std::optional<std::string> fault = operation_.Fault())
@@ -98,8 +101,8 @@ bool Registrar::OpenRegistry(const RegistrationBatch& batch)
         ++untried_;
         return false;
     }
-    const bool opened = service_ && service_->OpenProject(mdb_);
-    if (service_ && !opened)
+    const bool opened = service_->OpenProject(mdb_);
+    if (!opened)
         NoteFailedBatch();
     return opened;
 }

@@ -41,8 +41,8 @@ private:
 // The first batch that fails cuts the registration short: a later one would only leave more of it behind.
 class Registrar {
 public:
-    // Without a service no batch opens, and none into a database that can only be read, nor without a usable
-    // operation number.
+    // No batch opens without a service, into a database that can only be read, or without a usable operation
+    // number; each is told as a failure.
     Registrar(Ref<ITescil> service, const ShortText& mdb, OperationNumber operation);
 
     const ShortText& Mdb() const { return mdb_; }
