@@ -262,6 +262,21 @@ TEST_F(Profile, SurvivesCancelledAndRepeatedPicks)
     EXPECT_THAT(Saved("Yol.MVZ").Blocks(), SizeIs(6));
 }
 
+// As the slope check does for roads, and only of a line that has none at all under it.
+TEST_F(Profile, SaysWhenItsLineHasNoTerrainUnderIt)
+{
+    const Lines added =
+        Run(Ramp(), "command 6\nset Etkileşimli off\nclick Tamam\n" + Pick(100, 50) + Pick(130, 50) + Pick(20, 5) +
+                        Pick(40, 5) + Pick(1, 5) + Pick(29, 5) + "pick");
+    EXPECT_THAT(added, Contains(StartsWith("PROF_Z")));
+    EXPECT_EQ(added.front(), "PROF 100,50 130,50");
+    EXPECT_THAT(added[1], StartsWith("PROF 20,5 40,5"));
+    ASSERT_THAT(saved.Blocks(), SizeIs(3));
+    EXPECT_THAT(messages, ElementsAre("1\t" + saved.Blocks()[0].name +
+                                      " profilinin çizgisi altında arazi modeli yok; yalnızca taban çizgisi "
+                                      "çizildi."));
+}
+
 using ProfileDrawing = ModuleTest;
 
 TEST_F(ProfileDrawing, LeavesNoGroupOpenWhenItFails)
