@@ -157,8 +157,9 @@ struct IMorvat2 : IUnknown {
     virtual Status GetUserBreak(Ref<IMorvatUserBreak>& userBreak) noexcept = 0;
 };
 
-// Cast from IMorvat: what a record has no room for, and the system of a drawing that is made of others. A record
-// holds the first 30 bytes of its object's name, in code page 1254; the host keeps the whole name.
+// An extension of IMorvat, asked for by its own id, which a host may lack: what a record has no room for, and the
+// system of a drawing that is made of others. A record holds the first 30 bytes of its object's name, in code page
+// 1254; the host keeps the whole name.
 struct IMorvat3 : IUnknown {
     static constexpr Guid kId{"6B0C2F51-7E1A-4D38-9C55-0A41D7E3B223"};
 

@@ -77,6 +77,17 @@ template <class Interface, class Object> Ref<Interface> Cast(Object& object)
     return Ref<Interface>::Adopt(static_cast<Interface*>(found));
 }
 
+// An extension, which the object may lack: then nothing. Any other failure is an error.
+template <class Interface, class Object> Ref<Interface> Extension(Object& object)
+{
+    void* found = nullptr;
+    const Status status = object.QueryInterface(Interface::kId, found);
+    if (status.GetCode() == Status::Code::NoInterface)
+        return nullptr;
+    Check(status);
+    return Ref<Interface>::Adopt(static_cast<Interface*>(found));
+}
+
 template <class T> template <class Interface> Ref<Interface> Ref<T>::As() const
 {
     return object_ ? Cast<Interface>(*object_) : nullptr;

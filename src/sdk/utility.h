@@ -91,6 +91,13 @@ struct IMorvatBaseDialog : IUnknown {
                                 std::int32_t reserved, Ref<IUnknown>& field) noexcept = 0;
     virtual Status AddTextEdit(WideView caption, ShortText& text, std::int32_t maxLength, std::int32_t width,
                                std::int32_t reserved, Ref<IUnknown>& field) noexcept = 0;
+};
+
+// An extension of IMorvatBaseDialog, asked for by its own id: a dialog may lack it, and then takes any value
+// that a field's kind takes.
+struct IMorvatBaseDialogChecks : IUnknown {
+    static constexpr Guid kId{"6B0C2F51-7E1A-4D38-9C55-0A41D7E3B279"};
+
     // An edit of this dialog whose value the check complains of keeps the dialog open at OK, and the complaint is
     // shown. Check boxes and radio groups are not asked.
     virtual Status SetFieldCheck(IUnknown& field, IMorvatFieldCheck& check) noexcept = 0;

@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -55,11 +56,16 @@ std::vector<int> Counts(const HostRun& run)
     return counts;
 }
 
-std::vector<int> Remove(std::string_view newFile, std::string_view steps = {})
+std::vector<int> Remove(std::string_view newFile, std::string_view steps = {}, const Lines& told = {})
 {
     const HostRun run = Play("", Removal(newFile, steps) + "dump list");
-    EXPECT_THAT(run.Of("message"), IsEmpty());
+    EXPECT_EQ(run.Of("message"), told);
     return Counts(run);
+}
+
+std::string Unread(int count, std::string_view named)
+{
+    return fmt::format("1\tDizindeki {} .MVZ girdisi çizim dosyası olmadığından okunmadı: {}", count, named);
 }
 
 TEST(Duplicates, AreLeftOutOfTheSavedDrawing)
@@ -196,11 +202,42 @@ TEST(Duplicates, TakeTheChosenTypesAndFolders)
     fs::create_directory_symlink("..", InSandbox("in/sub.mvz/loop"));
     fs::create_symlink("self.MVZ", InSandbox("in/self.MVZ"));
 
-    EXPECT_THAT(Remove("1.MVZ"), ElementsAre(1, 2, 0, 2));
-    EXPECT_THAT(Remove("2.MVZ", "set cbSubDir on\nset cbPoly off"), ElementsAre(2, 2, 0, 2));
+    const std::string loop = "self.MVZ (kendine dönen bağlantı)";
+    EXPECT_THAT(Remove("1.MVZ", {}, {Unread(2, loop + ", sub.mvz (klasör)")}), ElementsAre(1, 2, 0, 2));
+    EXPECT_THAT(Remove("2.MVZ", "set cbSubDir on\nset cbPoly off", {Unread(1, loop)}), ElementsAre(2, 2, 0, 2));
     EXPECT_THAT(Contents(Saved("2.MVZ")), ElementsAre("PKN 1 0,0", "PKN 2 0,0"));
     // The dialog remembers the other two boxes.
-    EXPECT_THAT(Remove("3.MVZ", "set cbPoint off"), ElementsAre(2, 0, 0, 0));
+    EXPECT_THAT(Remove("3.MVZ", "set cbPoint off", {Unread(1, loop)}), ElementsAre(2, 0, 0, 0));
+}
+
+// They are named once, the first five of them, and the drawings beside them are copied as ever.
+TEST(Duplicates, NameTheEntriesThatAreNoDrawings)
+{
+    Write("in/a.MVZ", {{Point("1", 0, 0)}});
+    Write("in/deep/b.MVZ", {{Point("2", 0, 0)}});
+    fs::create_symlink("yok.MVZ", InSandbox("in/deep/dangling.MVZ"));
+    fs::create_symlink("loop2.mvz", InSandbox("in/deep/loop1.mvz"));
+    fs::create_symlink("loop1.mvz", InSandbox("in/deep/loop2.mvz"));
+    ASSERT_EQ(mkfifo(InSandbox("in/fifo.MVZ").c_str(), 0600), 0);
+    fs::create_directories(InSandbox("in/empty.MVZ"));
+    fs::create_directories(InSandbox("in/other.mvz"));
+    fs::create_symlink("a.MVZ", InSandbox("in/link.MVZ"));
+
+    EXPECT_THAT(Remove("Temiz.MVZ", "set cbSubDir on",
+                       {Unread(4, "deep/dangling.MVZ (hiçbir yere varmayan bağlantı), deep/loop1.mvz (kendine "
+                                  "dönen bağlantı), deep/loop2.mvz (kendine dönen bağlantı), fifo.MVZ (dosya "
+                                  "değil)")}),
+                ElementsAre(3, 3, 1, 2));
+    EXPECT_THAT(Remove("Temiz.MVZ", "set cbSubDir off",
+                       {Unread(3, "empty.MVZ (klasör), fifo.MVZ (dosya değil), other.mvz (klasör)")}),
+                ElementsAre(2, 2, 1, 1));
+    for (int i = 1; i <= 3; ++i)
+        fs::create_symlink("yok", InSandbox(fmt::format("in/x{}.MVZ", i)));
+    EXPECT_THAT(Remove("Temiz.MVZ", {},
+                       {Unread(6, "empty.MVZ (klasör), fifo.MVZ (dosya değil), other.mvz "
+                                  "(klasör), x1.MVZ (hiçbir yere varmayan bağlantı), x2.MVZ "
+                                  "(hiçbir yere varmayan bağlantı) …")}),
+                ElementsAre(2, 2, 1, 1));
 }
 
 TEST(Duplicates, NeverCostADrawingThatHasTheNewName)

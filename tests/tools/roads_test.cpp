@@ -135,6 +135,49 @@ TEST_F(SlopeCheck, SaysWhatItCouldNotCheck)
     }
 }
 
+// No scan of a window returns them, so nothing else would say that they were passed over.
+TEST_F(SlopeCheck, NamesTheRoadsAndTrianglesWithoutGeometry)
+{
+    const std::string done = "1\tYol kontrolü tamamlandı. ";
+    const Feature nowhere{.layer = "YOL_ORTA", .name = "Ana yol", .type = 7};
+    const Feature unnamed{.layer = "YOL_ORTA_2", .type = 2};
+    const Feature flat{.layer = "UCGEN", .type = 12};
+    const auto ramp = [](std::vector<Feature> more) {
+        DrawingFile drawing = Ramp();
+        drawing.objects.insert(drawing.objects.end(), more.begin(), more.end());
+        return drawing;
+    };
+    const Feature road = Road({At(1, 5), At(29, 5)});
+    const struct {
+        const char* name;
+        DrawingFile drawing;
+        std::string message;
+        bool marked;
+    } cases[] = {
+        {"roads", ramp({nowhere, road, unnamed}),
+         done + "Geometrisi olmayan 2 obje kontrol edilmedi (YOL_ORTA: 1, YOL_ORTA_2: 1): Ana yol, 9. kayıt",
+         true},
+        {"only such roads", ramp({nowhere}),
+         done + "Geometrisi olmayan 1 obje kontrol edilmedi (YOL_ORTA: 1): Ana yol", false},
+        {"triangles", ramp({flat, road, flat, flat, flat, flat, flat}),
+         done + "Geometrisi olmayan 6 obje kontrol edilmedi (UCGEN: 6): 7. kayıt, 9. kayıt, 10. kayıt, 11. kayıt, "
+                "12. kayıt …",
+         true},
+        {"both, and a road beyond the terrain", ramp({Road({At(-10, 5), At(40, 5)}), flat, nowhere}),
+         done + "50,00 m yolun 20,00 m'si arazi modelinin dışında kaldı; orada eğim kontrol edilemedi. "
+                "Geometrisi olmayan 2 obje kontrol edilmedi (YOL_ORTA: 1, UCGEN: 1): Ana yol, 8. kayıt",
+         true},
+        {"no road to check on their terrain", ramp({flat}),
+         "1\tYol kontrolü tamamlandı. \"YOL_ORTA*\" süzgecine uyan yol bulunamadı; hiçbir yol kontrol edilmedi.",
+         false}};
+    UseTurkishLocale();
+    for (const auto& [name, drawing, message, marked] : cases) {
+        const Lines added = Run(drawing, "command 5\nclick Tamam");
+        EXPECT_THAT(messages, ElementsAre(message)) << name;
+        EXPECT_EQ(added.size(), marked ? 4U : 0U) << name;
+    }
+}
+
 TEST_F(SlopeCheck, TakesItsLimitAndLayersFromTheDialog)
 {
     const DrawingFile drawing{{Triangle("UCGEN", At(0, 0, 100), At(12.5, 0, 101), At(0, 10, 100)),
@@ -260,6 +303,21 @@ TEST_F(Profile, SurvivesCancelledAndRepeatedPicks)
     // Another session's names do not clash with the saved ones.
     EXPECT_THAT(Play("Yol.MVZ", script + "\nsave").output, IsEmpty());
     EXPECT_THAT(Saved("Yol.MVZ").Blocks(), SizeIs(6));
+}
+
+// As the slope check does for roads, and only of a line that has none at all under it.
+TEST_F(Profile, SaysWhenItsLineHasNoTerrainUnderIt)
+{
+    const Lines added =
+        Run(Ramp(), "command 6\nset Etkileşimli off\nclick Tamam\n" + Pick(100, 50) + Pick(130, 50) + Pick(20, 5) +
+                        Pick(40, 5) + Pick(1, 5) + Pick(29, 5) + "pick");
+    EXPECT_THAT(added, Contains(StartsWith("PROF_Z")));
+    EXPECT_EQ(added.front(), "PROF 100,50 130,50");
+    EXPECT_THAT(added[1], StartsWith("PROF 20,5 40,5"));
+    ASSERT_THAT(saved.Blocks(), SizeIs(3));
+    EXPECT_THAT(messages, ElementsAre("1\t" + saved.Blocks()[0].name +
+                                      " profilinin çizgisi altında arazi modeli yok; yalnızca taban çizgisi "
+                                      "çizildi."));
 }
 
 using ProfileDrawing = ModuleTest;

@@ -2,6 +2,7 @@
 #include "companions/utility/windows.h"
 #include "platform/locale.h"
 #include "platform/qt_text.h"
+#include "sdk/extensions.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -155,9 +156,18 @@ private:
     const std::function<void(Form&, const FieldCheck&)> add_;
 };
 
-class ParameterDialog final : public Implements<IMorvatBaseDialog> {
+class ParameterDialog final : public Implements<IMorvatBaseDialog, IMorvatBaseDialogChecks> {
 public:
     explicit ParameterDialog(bool stayOnTop) : stayOnTop_(stayOnTop) {}
+
+    Status QueryInterface(const Guid& id, void*& object) noexcept override
+    {
+        if (id == IMorvatBaseDialogChecks::kId && ExtensionsWithheld()) {
+            object = nullptr;
+            return Status::NoInterface();
+        }
+        return Implements::QueryInterface(id, object);
+    }
 
     Status SetCaption(WideView caption) noexcept override
     {

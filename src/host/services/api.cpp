@@ -2,6 +2,7 @@
 #include "host/services/services.h"
 
 #include "platform/system.h"
+#include "sdk/extensions.h"
 
 #include <fmt/core.h>
 
@@ -53,6 +54,15 @@ class Api final : public Implements<IMorvat, IMorvat2, IMorvat3> {
 public:
     Api(Workspace& workspace, NamedObjects namedObjects) : host_(workspace), namedObjects_(std::move(namedObjects))
     {}
+
+    Status QueryInterface(const Guid& id, void*& object) noexcept override
+    {
+        if (id == IMorvat3::kId && ExtensionsWithheld()) {
+            object = nullptr;
+            return Status::NoInterface();
+        }
+        return Implements::QueryInterface(id, object);
+    }
 
 private:
     // The host itself.

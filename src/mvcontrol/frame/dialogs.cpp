@@ -102,6 +102,32 @@ bool ExecuteBaseDialog(Ref<IMorvatBaseDialog>& dialog)
     return running && Ask(*running, &IMorvatBaseDialog::Execute) != 0;
 }
 
+ParameterDialog::ParameterDialog(const ShortText& caption) : dialog_(BaseDlgCreate(caption))
+{
+    if (dialog_)
+        checks_ = Extension<IMorvatBaseDialogChecks>(*dialog_);
+}
+
+bool ParameterDialog::Execute()
+{
+    if (!ExecuteBaseDialog(dialog_))
+        return false;
+    for (const Judgement& judge : afterwards_)
+        if (const std::optional<std::string> complaint = judge()) {
+            UtilityMessageDlg(MessageKind::Warning, *complaint);
+            return false;
+        }
+    return true;
+}
+
+void ParameterDialog::SetRule(IUnknown& field, NumberRule number, TextRule text, Judgement afterwards)
+{
+    if (checks_)
+        Check(checks_->SetFieldCheck(field, *MakeRef<FieldRule>(std::move(number), std::move(text))));
+    else
+        afterwards_.push_back(std::move(afterwards));
+}
+
 void ParameterDialog::AddRadioGroup(std::string_view caption, std::int32_t& index, std::string_view items)
 {
     if (dialog_)
@@ -122,7 +148,7 @@ void ParameterDialog::AddFloatEdit(std::string_view caption, double& value, std:
     const auto field =
         Ask(*dialog_, &IMorvatBaseDialog::AddFloatEdit, ToWide(caption), value, width, decimals, kReserved);
     if (rule)
-        Check(dialog_->SetFieldCheck(*field, *MakeRef<FieldRule>(std::move(rule), TextRule())));
+        SetRule(*field, rule, TextRule(), [rule, &value] { return rule(value); });
 }
 
 void ParameterDialog::AddTextEdit(std::string_view caption, ShortText& text, std::int32_t maxLength,
@@ -133,7 +159,7 @@ void ParameterDialog::AddTextEdit(std::string_view caption, ShortText& text, std
     const auto field =
         Ask(*dialog_, &IMorvatBaseDialog::AddTextEdit, ToWide(caption), text, maxLength, width, kReserved);
     if (rule)
-        Check(dialog_->SetFieldCheck(*field, *MakeRef<FieldRule>(NumberRule(), std::move(rule))));
+        SetRule(*field, NumberRule(), rule, [rule, &text] { return rule(text); });
 }
 
 std::optional<std::string> OpenFileDialog(const FileRequest& request)

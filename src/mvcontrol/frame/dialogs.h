@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mv {
 
@@ -42,10 +43,12 @@ bool ExecuteBaseDialog(Ref<IMorvatBaseDialog>& dialog);
 using NumberRule = std::function<std::optional<std::string>(double)>;
 using TextRule = std::function<std::optional<std::string>(const ShortText&)>;
 
-// A parameter dialog, built field by field. Each field edits the variable that it is given.
+// A parameter dialog, built field by field. Each field edits the variable that it is given. A dialog that cannot
+// keep itself open on a complaint takes any value; the rules are then asked after OK, and a complaint is shown and
+// counts as a cancel.
 class ParameterDialog {
 public:
-    explicit ParameterDialog(const ShortText& caption) : dialog_(BaseDlgCreate(caption)) {}
+    explicit ParameterDialog(const ShortText& caption);
 
     // The items are joined by "|".
     void AddRadioGroup(std::string_view caption, std::int32_t& index, std::string_view items);
@@ -55,10 +58,16 @@ public:
     void AddTextEdit(std::string_view caption, ShortText& text, std::int32_t maxLength, std::int32_t width,
                      TextRule rule = {});
 
-    bool Execute() { return ExecuteBaseDialog(dialog_); }
+    bool Execute();
 
 private:
+    using Judgement = std::function<std::optional<std::string>()>;
+
+    void SetRule(IUnknown& field, NumberRule number, TextRule text, Judgement afterwards);
+
     Ref<IMorvatBaseDialog> dialog_;
+    Ref<IMorvatBaseDialogChecks> checks_;
+    std::vector<Judgement> afterwards_;
 };
 
 struct FileRequest {

@@ -87,6 +87,11 @@ Ref<IMorvat2> GetHostApi2()
     return morvatApi.As<IMorvat2>();
 }
 
+Ref<IMorvat3> GetHostApi3()
+{
+    return morvatApi ? Extension<IMorvat3>(*morvatApi) : nullptr;
+}
+
 Ref<IUnknown> GetHostObject(const ShortText& name)
 {
     return morvatApi ? Ask(*morvatApi, &IMorvat::GetNamedObject, HostObject::ByName, kReserved, name) : nullptr;

@@ -33,6 +33,8 @@ bool HasHost();
 IMorvat& MorvatApi();
 // Null when there is no host.
 Ref<IMorvat2> GetHostApi2();
+// Null when there is no host, or it lacks this extension.
+Ref<IMorvat3> GetHostApi3();
 
 // Null when there is no host or it has no such object.
 Ref<IUnknown> GetHostObject(const ShortText& name);

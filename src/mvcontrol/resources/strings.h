@@ -275,6 +275,22 @@ inline constexpr TableText kObjectsRemoved = "Çıkarılan obje sayısı|%d";
 inline constexpr TableText kObjectsKept = "Toplam kalan obje sayısı|%d";
 inline constexpr TableText kSecondsTaken = "İşlem Süresi (sn)|%d";
 
+// What the drawing tools could not look at, and why.
+inline constexpr TableText kEntriesUnread = "Dizindeki %d .MVZ girdisi çizim dosyası olmadığından okunmadı: %s";
+inline constexpr TableText kUnreadEntry = "%s (%s)";
+inline constexpr TableText kDanglingLink = "hiçbir yere varmayan bağlantı";
+inline constexpr TableText kLinkLoop = "kendine dönen bağlantı";
+inline constexpr TableText kFolderNotDrawing = "klasör";
+inline constexpr TableText kNotAFile = "dosya değil";
+inline constexpr TableText kNoSystemCarried =
+    "Ana uygulama kaynak çizimlerin koordinat sistemini yeni çizime aktaramıyor; yeni çizim koordinat sistemi "
+    "olmadan kaydedilecek.";
+inline constexpr TableText kProfileWithoutTerrain =
+    "%s profilinin çizgisi altında arazi modeli yok; yalnızca taban çizgisi çizildi.";
+inline constexpr TableText kWithoutGeometry = "Geometrisi olmayan %d obje kontrol edilmedi (%s): %s";
+inline constexpr TableText kObjectsOnLayer = "%s: %d";
+inline constexpr TableText kRecordNumber = "%d. kayıt";
+
 // Refusals at OK, of the field named.
 inline constexpr TableText kNoFolder = "%s: bir dizin giriniz.";
 inline constexpr TableText kNoFileName = "%s: bir dosya adı giriniz.";

@@ -28,7 +28,8 @@ TObjectRec FreshRecord(const TObjectRec& rec, const Pline& geometry)
 
 std::string WholeName(const TObjectRec& rec)
 {
-    return ToUtf8(Ask(*Cast<IMorvat3>(MorvatApi()), &IMorvat3::GetObjectName, rec));
+    const Ref<IMorvat3> names = GetHostApi3();
+    return names ? ToUtf8(Ask(*names, &IMorvat3::GetObjectName, rec)) : rec.Name.Utf8();
 }
 
 Status TMvzScanRemoveDuplObj::ProcessObject(const TObjectRec& rec, PPlinetype* geometry, bool& goOn) noexcept
@@ -40,7 +41,8 @@ Status TMvzScanRemoveDuplObj::ProcessObject(const TObjectRec& rec, PPlinetype* g
         const Pline copy;
         AssignGeometry(geometry, copy.Get());
         TObjectRec fresh = FreshRecord(rec, copy);
-        Check(names_->SetObjectName(fresh, Ask(*names_, &IMorvat3::GetObjectName, rec)));
+        if (names_)
+            Check(names_->SetObjectName(fresh, Ask(*names_, &IMorvat3::GetObjectName, rec)));
         Check(collection_->Add(fresh, kNoHandle, copy.Get(), kReserved));
     });
 }

@@ -9,7 +9,8 @@
 
 namespace mv {
 
-// The whole name of the object that a record stands for, of which the record holds only what fits.
+// The whole name of the object that a record stands for, of which the record holds only what fits; from a host
+// that keeps no more, the record's own.
 std::string WholeName(const TObjectRec& rec);
 
 // Gathers copies of a drawing file's points and polylines while the host scans it, and the file's layers.
@@ -34,7 +35,7 @@ private:
     ObjectTypes types_;
     TLayerListEx& layers_;
     Ref<IPolylineCollection> collection_;
-    Ref<IMorvat3> names_ = Cast<IMorvat3>(MorvatApi());
+    Ref<IMorvat3> names_ = GetHostApi3(); // null when the records' names are all that the host keeps
 };
 
 } // namespace mv

@@ -48,8 +48,13 @@ CheckedRoads ProfileAnalyzer::Run()
     const TLayerSet layers = Ask(*GetLayerTable(), &IMorvatLayerTable::GetLayerSet, params_.LayerFilter);
     if (layers.Empty()) // which a scan would take for every layer
         return checked;
-    for (const TObjectRec& rec : ObjectScan(nullptr, layers, {ObjectKind::Line, ObjectKind::Polyline})) {
+    ObjectScan roads(nullptr, layers, {ObjectKind::Line, ObjectKind::Polyline});
+    for (const TObjectRec& rec : roads) {
         ++checked.roads;
+        if (HasNoGeometry(rec)) {
+            checked.withoutGeometry.Add(rec, roads.CurrentHandle());
+            continue;
+        }
         const Pline road = ReadRoadPolyline(rec);
         for (const auto& [a, b] : road.Segments()) {
             Pline profile;
@@ -57,7 +62,18 @@ CheckedRoads ProfileAnalyzer::Run()
             checked.length += PointDistance(a, b);
         }
     }
+    if (checked.roads > 0)
+        FindTrianglesWithoutGeometry(checked.withoutGeometry);
     return checked;
+}
+
+// The window of a segment never holds them, so they are looked for once in the whole drawing.
+void ProfileAnalyzer::FindTrianglesWithoutGeometry(WithoutGeometry& found)
+{
+    ObjectScan triangles(nullptr, TLayerSet::All(), {ObjectKind::Triangle});
+    for (const TObjectRec& rec : triangles)
+        if (HasNoGeometry(rec))
+            found.Add(rec, triangles.CurrentHandle());
 }
 
 double ProfileAnalyzer::AnalyseSegment(const TGeoPoint& a, const TGeoPoint& b, Pline& profile)

@@ -5,6 +5,7 @@
 #include "mvcontrol/tools/elevation_reader.h"
 #include "mvcontrol/tools/sample_arrays.h"
 #include "mvcontrol/tools/terrain.h"
+#include "mvcontrol/tools/without_geometry.h"
 
 namespace mv {
 
@@ -26,6 +27,8 @@ struct CheckedRoads {
     std::int32_t roads = 0;   // lines and polylines on the layers that match the filter
     double length = 0;        // of their segments, in plan
     double beyondTerrain = 0; // of the stretches that lie over no terrain, and so have no slope
+    // Roads, and the triangles of a run that has roads, which could not be looked at.
+    WithoutGeometry withoutGeometry;
 };
 
 class ProfileAnalyzer {
@@ -50,6 +53,7 @@ private:
         bool b;
     };
 
+    static void FindTrianglesWithoutGeometry(WithoutGeometry& found);
     EndsOnTerrain SampleSegment(const TGeoPoint& a, const TGeoPoint& b);
     void AddBreakPoint(const TerrainPoint& sample);
     double BeyondEnds(const TGeoPoint& a, const TGeoPoint& b, EndsOnTerrain onTerrain);

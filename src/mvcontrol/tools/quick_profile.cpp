@@ -116,6 +116,8 @@ void QuickProfile::AddProfile(const TGeoPoint& from, const TGeoPoint& to)
     const std::vector<TGeoPointZ> samples = SampleProfileLine(from, to);
     const ProfileLayers layers;
     DefineBlock(name, from, BlockUse::Placed, [&] { DrawProfile(from, to, samples, scales_, layers); });
+    if (samples.empty())
+        UtilityMessageDlg(MessageKind::Warning, strings::kProfileWithoutTerrain(name));
 
     const double angle = alongPoints_ ? MathAngleDegrees(from, to) * DegToRadFactor : 0;
     TObjectRec reference = BlockReference(name, from, angle, layers.frame);

@@ -29,6 +29,15 @@ void OpenTarget(const ShortText& newFile)
     Check(MorvatApi().NewDrawingFile(DrawingKind::Standard, newFile.Wide()));
 }
 
+// A host that cannot carry the system over saves the new drawing with none, and that is said once.
+void TakeSystemOf(const std::filesystem::path& source, bool first)
+{
+    if (const Ref<IMorvat3> host = GetHostApi3())
+        Check(host->TakeSystemOf(ToWide(source.native())));
+    else if (first)
+        UtilityMessageDlg(MessageKind::Warning, strings::kNoSystemCarried());
+}
+
 } // namespace
 
 bool TMvRemoveDuplObj::Run(const TRemoveDuplOptions& options)
@@ -48,7 +57,13 @@ bool TMvRemoveDuplObj::Run(const TRemoveDuplOptions& options)
 bool TMvRemoveDuplObj::ListFiles(const ShortText& folder, bool subDirs)
 {
     const std::string dir = ExcludeTrailingBackslashes(folder).Utf8();
-    ShowingFailure(strings::kFolderScanFailed(dir), [&] { fileList_ = ListDrawingFiles(dir, subDirs); });
+    ShowingFailure(strings::kFolderScanFailed(dir), [&] {
+        DrawingFiles found = ListDrawingFiles(dir, subDirs);
+        fileList_ = std::move(found.paths);
+        if (!found.unread.Empty())
+            UtilityMessageDlg(MessageKind::Warning,
+                              strings::kEntriesUnread(found.unread.count, found.unread.Named()));
+    });
     return !fileList_.empty();
 }
 
@@ -63,7 +78,7 @@ bool TMvRemoveDuplObj::CopyFiles(const std::string& newFile, ObjectTypes types)
             continue;
         progress.Step(number, strings::kScanningFile(path.native(), number, fileCount));
         SourceFile source(path, types);
-        Check(Cast<IMorvat3>(MorvatApi())->TakeSystemOf(ToWide(path.native())));
+        TakeSystemOf(path, !scanned);
         CopyObjects(source, !scanned, number, progress);
         scanned = true;
     }

@@ -54,14 +54,20 @@ void Emphasise(const ShortText& layerName)
 // Says what could not be checked, or else only that the check is done.
 void TellWhatWasChecked(const ProfileAnalyzeParams& params, const CheckedRoads& checked)
 {
-    const std::string done = strings::kSlopeCheckDone();
+    std::string unchecked;
+    const auto add = [&](const std::string& line) { unchecked += (unchecked.empty() ? "" : "\\n") + line; };
     if (checked.roads == 0)
-        UtilityMessageDlgLines(MessageKind::Warning, done, strings::kNoRoadMatched(params.LayerFilter));
+        add(strings::kNoRoadMatched(params.LayerFilter));
     else if (checked.beyondTerrain > 0)
-        UtilityMessageDlgLines(MessageKind::Warning, done,
-                               strings::kRoadBeyondTerrain(checked.length, checked.beyondTerrain));
-    else
+        add(strings::kRoadBeyondTerrain(checked.length, checked.beyondTerrain));
+    if (!checked.withoutGeometry.Empty())
+        add(checked.withoutGeometry.Told());
+
+    const std::string done = strings::kSlopeCheckDone();
+    if (unchecked.empty())
         UtilityMessageDlg(MessageKind::Information, done);
+    else
+        UtilityMessageDlgLines(MessageKind::Warning, done, unchecked);
 }
 
 } // namespace
