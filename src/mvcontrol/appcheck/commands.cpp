@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 
 namespace mv {
 
@@ -26,12 +27,40 @@ struct TotalsCheck {
     ComparisonForm form;
     TableText reportTitle;
     TableText registered;
+    TableText ofOtherType; // says which types count
 };
 
-constexpr TotalsCheck kImar{strings::kImarDialogCaption, 0, TfmKontFunc_Imar, strings::kImarReportTitle,
-                            strings::kImarRegistered};
-constexpr TotalsCheck kToplu{strings::kTopluCaption, 1, TfmKontFunc_Toplu, strings::kTopluReportTitle,
-                             strings::kTopluRegistered};
+constexpr TotalsCheck kImar{
+    strings::kImarDialogCaption,     0, TfmKontFunc_Imar, strings::kImarReportTitle, strings::kImarRegistered,
+    strings::kImarParcelsOfOtherType};
+constexpr TotalsCheck kToplu{strings::kTopluCaption,    1,
+                             TfmKontFunc_Toplu,         strings::kTopluReportTitle,
+                             strings::kTopluRegistered, strings::kTopluParcelsOfOtherType};
+
+std::string JoinLines(std::span<const std::string> lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
+// In one warning, for it is one finding: what was not looked at. Two lines stand apart; more go below the first.
+void TellOnce(const std::vector<std::string>& told)
+{
+    if (told.size() == 1)
+        UtilityMessageDlg(MessageKind::Warning, told.front());
+    else if (told.size() == 2)
+        UtilityMessageDlgLines(MessageKind::Warning, told.front(), told.back());
+    else if (told.size() > 2)
+        UtilityMessageDlgLines(MessageKind::Warning, told.front(), JoinLines({told.begin() + 1, told.end()}));
+}
+
+void TellWithoutGeometry(const ObjectsWithoutGeometry& without, std::vector<std::string>& told)
+{
+    if (const FirstFew& objects = without.Objects(); !objects.Empty())
+        told.push_back(strings::kObjectsWithoutGeometry(objects.count, without.Layers(), objects.Named()));
+}
 
 // Nothing when a scan failed, which has been told: totals of what the scans did see could pass for a match.
 template <class ControlValues> std::optional<ControlValues> Scan(const ProjectChoice& project, auto&... needs)
@@ -71,22 +100,26 @@ void Register(const TotalsCheck& check, const auto& values, bool renew)
 }
 
 // What the totals leave out, told once; the rows then say it again, for the report.
-Shortfalls TellShortfalls(const TAppControlFuncBase& values)
+Shortfalls TellShortfalls(const TotalsCheck& check, const TAppControlFuncBase& values)
 {
     std::vector<std::string> told;
     Shortfalls rows;
+    TellWithoutGeometry(values.WithoutGeometry(), told);
+    if (const int count = values.WithoutGeometry().Objects().count; count > 0)
+        rows.push_back(strings::kRowObjectsWithoutGeometry(count));
     if (const UncountedParcels& withoutRow = values.WithoutRow(); withoutRow.count > 0) {
         told.push_back(strings::kParcelsWithoutRow(withoutRow.count, withoutRow.Named()));
         rows.push_back(strings::kRowParcelsWithoutRow(withoutRow.count));
+    }
+    if (const UncountedParcels& ofOtherType = values.OfOtherType(); ofOtherType.count > 0) {
+        told.push_back(check.ofOtherType(ofOtherType.count, ofOtherType.Named()));
+        rows.push_back(strings::kRowParcelsOfOtherType(ofOtherType.count));
     }
     if (values.CountedNothing()) {
         told.push_back(strings::kNothingCounted());
         rows.push_back(strings::kRowNothingCounted());
     }
-    if (told.size() == 1)
-        UtilityMessageDlg(MessageKind::Warning, told.front());
-    else if (told.size() == 2)
-        UtilityMessageDlgLines(MessageKind::Warning, told.front(), told.back());
+    TellOnce(told);
     return rows;
 }
 
@@ -106,9 +139,12 @@ template <class ControlValues> void RunTotalsCheck(const TotalsCheck& check, aut
     if (!SaveComputedValues(computed))
         return;
 
-    const TXMLObject received = ReadReceivedValues(computed, platform::ChangeFileExt(project->MetaXml, ".xml"));
-    const Shortfalls shortfalls = TellShortfalls(*values);
-    const auto options = check.form.Execute(received, computed, shortfalls, !values->CountedNothing());
+    const ReceivedValues received =
+        ReadReceivedValues(computed, platform::ChangeFileExt(project->MetaXml, ".xml"));
+    Shortfalls shortfalls = TellShortfalls(check, *values);
+    if (!received.read)
+        shortfalls.push_back(strings::kRowReceivedUnread());
+    const auto options = check.form.Execute(received.values, computed, shortfalls, !values->CountedNothing());
     if (options && options->Register)
         Register(check, *values, options->Clear);
 }
@@ -133,8 +169,13 @@ void RunKamuCheck(TdmMap& dmMap)
     const auto values = Scan<TKamuControlValues>(*project);
     if (!values)
         return;
+    std::vector<std::string> told;
+    TellWithoutGeometry(values->WithoutGeometry(), told);
     if (const UncountedParcels without = WithoutDeedArea(values->List1(), values->List2()); without.count > 0)
-        UtilityMessageDlg(MessageKind::Warning, strings::kParcelsWithoutDeedArea(without.count, without.Named()));
+        told.push_back(strings::kParcelsWithoutDeedArea(without.count, without.Named()));
+    if (const UncountedParcels notParts = NotPartsByLetter(values->List1(), values->List2()); notParts.count > 0)
+        told.push_back(strings::kNotPartsByLetter(notParts.count, notParts.Named()));
+    TellOnce(told);
     TfmKontFunc_Kamu::Execute(dmMap, project->AfterPrj, values->List1(), values->List2());
 }
 
