@@ -30,12 +30,18 @@ struct TotalsCheck {
     TableText ofOtherType; // says which types count
 };
 
-constexpr TotalsCheck kImar{
-    strings::kImarDialogCaption,     0, TfmKontFunc_Imar, strings::kImarReportTitle, strings::kImarRegistered,
-    strings::kImarParcelsOfOtherType};
-constexpr TotalsCheck kToplu{strings::kTopluCaption,    1,
-                             TfmKontFunc_Toplu,         strings::kTopluReportTitle,
-                             strings::kTopluRegistered, strings::kTopluParcelsOfOtherType};
+constexpr TotalsCheck kImar{.dialogCaption = strings::kImarDialogCaption,
+                            .dialogTag = 0,
+                            .form = TfmKontFunc_Imar,
+                            .reportTitle = strings::kImarReportTitle,
+                            .registered = strings::kImarRegistered,
+                            .ofOtherType = strings::kImarParcelsOfOtherType};
+constexpr TotalsCheck kToplu{.dialogCaption = strings::kTopluCaption,
+                             .dialogTag = 1,
+                             .form = TfmKontFunc_Toplu,
+                             .reportTitle = strings::kTopluReportTitle,
+                             .registered = strings::kTopluRegistered,
+                             .ofOtherType = strings::kTopluParcelsOfOtherType};
 
 std::string JoinLines(std::span<const std::string> lines)
 {
@@ -45,21 +51,18 @@ std::string JoinLines(std::span<const std::string> lines)
     return text;
 }
 
-// In one warning, for it is one finding: what was not looked at. Two lines stand apart; more go below the first.
+// In one warning, for it is one finding: what was not looked at.
 void TellOnce(const std::vector<std::string>& told)
 {
     if (told.size() == 1)
         UtilityMessageDlg(MessageKind::Warning, told.front());
-    else if (told.size() == 2)
-        UtilityMessageDlgLines(MessageKind::Warning, told.front(), told.back());
-    else if (told.size() > 2)
+    else if (told.size() > 1)
         UtilityMessageDlgLines(MessageKind::Warning, told.front(), JoinLines({told.begin() + 1, told.end()}));
 }
 
-void TellWithoutGeometry(const ObjectsWithoutGeometry& without, std::vector<std::string>& told)
+std::string WithoutGeometryText(const ObjectsWithoutGeometry& without)
 {
-    if (const FirstFew& objects = without.Objects(); !objects.Empty())
-        told.push_back(strings::kObjectsWithoutGeometry(objects.count, without.Layers(), objects.Named()));
+    return strings::kObjectsWithoutGeometry(without.Objects().count, without.Layers(), without.Objects().Named());
 }
 
 // Nothing when a scan failed, which has been told: totals of what the scans did see could pass for a match.
@@ -104,9 +107,10 @@ Shortfalls TellShortfalls(const TotalsCheck& check, const TAppControlFuncBase& v
 {
     std::vector<std::string> told;
     Shortfalls rows;
-    TellWithoutGeometry(values.WithoutGeometry(), told);
-    if (const int count = values.WithoutGeometry().Objects().count; count > 0)
-        rows.push_back(strings::kRowObjectsWithoutGeometry(count));
+    if (const ObjectsWithoutGeometry& without = values.WithoutGeometry(); !without.Objects().Empty()) {
+        told.push_back(WithoutGeometryText(without));
+        rows.push_back(strings::kRowObjectsWithoutGeometry(without.Objects().count));
+    }
     if (const UncountedParcels& withoutRow = values.WithoutRow(); withoutRow.count > 0) {
         told.push_back(strings::kParcelsWithoutRow(withoutRow.count, withoutRow.Named()));
         rows.push_back(strings::kRowParcelsWithoutRow(withoutRow.count));
@@ -170,7 +174,8 @@ void RunKamuCheck(TdmMap& dmMap)
     if (!values)
         return;
     std::vector<std::string> told;
-    TellWithoutGeometry(values->WithoutGeometry(), told);
+    if (const ObjectsWithoutGeometry& without = values->WithoutGeometry(); !without.Objects().Empty())
+        told.push_back(WithoutGeometryText(without));
     if (const UncountedParcels without = WithoutDeedArea(values->List1(), values->List2()); without.count > 0)
         told.push_back(strings::kParcelsWithoutDeedArea(without.count, without.Named()));
     if (const UncountedParcels notParts = NotPartsByLetter(values->List1(), values->List2()); notParts.count > 0)
