@@ -160,6 +160,7 @@ TEST(Commands, AnEmptyListIsNoRestrictionAndNullIsZero)
     consolidation.drawing.objects.resize(6);
     consolidation.AddBoundary("UYG_SINIR", 500, 10);
     consolidation.Write();
+    WriteReceived("<ToplulastirmaUygulamaKontrol/>");
     EXPECT_THAT(Check(Start(2) + "dump TL\n").Of("row"),
                 ElementsAre(HasSubstr("\t9477.00\t"), _, HasSubstr("\t21798.00\t"), _));
 }
@@ -241,17 +242,19 @@ TEST(Commands, TotalsThatLeaveParcelsOutAreNoMatch)
                   withoutRow("1", "201/2"),
                   {"0\tVeritabanında satırı olmayan 1 parsel sayılmadı\t\t\t"},
                   "off\tenabled"},
-                 // Nothing is left out, but nothing is counted either.
+                 // Every row is of a type that the check does not count.
                  {2,
                   Consolidation,
                   "UPDATE PARSEL SET PARSELTIP = 4",
-                  "1\t" + nothing,
-                  {"0\tHiçbir parsel sayılmadı\t\t\t"},
+                  "1\tÇizimdeki 6 parselin PARSELTIP değeri bu kontrolde sayılmıyor (1 ya da 2 sayılır); bu "
+                  "parseller sayılmadı: 101/1, 101/2, 101/3, 201/1, 201/2 … " +
+                      nothing,
+                  {"0\tPARSELTIP değeri sayılmayan 6 parsel sayılmadı\t\t\t", "0\tHiçbir parsel sayılmadı\t\t\t"},
                   "off\tdisabled"}};
     for (const auto& [command, project, sql, message, lastRows, registerBox] : cases) {
         project().Write();
         Execute(sql);
-        std::filesystem::remove(InSandbox("METAVERI_Uyg.xml"));
+        WriteReceived("<M><ImarUygulamaKontrol/><ToplulastirmaUygulamaKontrol/></M>");
         const HostRun run = Check(Start(command) + kDumpResult + "click Tamam\n");
         EXPECT_THAT(run.Of("message"), ElementsAre(message)) << sql;
         const Lines rows = run.Of("row");
@@ -292,8 +295,9 @@ TEST(Commands, ValuesThatAreNoNumbersEndTheCommandAndLeaveTheModuleUsable)
         Zoning().Write();
         spoil();
         const HostRun run = Check(Start(1) + Start(2) + "dump cbClearTescil\n");
-        EXPECT_THAT(run.output, ElementsAre(AllOf(StartsWith("message\t2\tMVCONTROL"), HasSubstr(message)),
-                                            StartsWith("check")));
+        ASSERT_THAT(run.output, SizeIs(Gt(1)));
+        EXPECT_THAT(run.output.front(), AllOf(StartsWith("message\t2\tMVCONTROL"), HasSubstr(message)));
+        EXPECT_THAT(run.output.back(), StartsWith("check"));
     }
 }
 
@@ -324,7 +328,7 @@ TEST(Commands, MetadataThatIsNotWellFormedReadsAsEmptyAfterOneWarning)
                   "\t-9477.00000"}};
     for (const auto& [project, script, line, firstRow] : cases) {
         project.Write();
-        WriteReceived(kZoningTotals);
+        WriteReceived("<M>" + std::string(kZoningTotals) + "<ToplulastirmaUygulamaKontrol/></M>");
         const HostRun run = Check(script + kDumpResult + "click Tamam\n");
         ASSERT_THAT(run.output, Not(IsEmpty()));
         EXPECT_THAT(run.output[0], AllOf(StartsWith("message\t1\tProjenin metaverisi okunamadı; "),

@@ -12,6 +12,11 @@ using namespace testing;
 
 constexpr char kRecords[] = "SELECT DISTINCT ISLEMID FROM TESCIL";
 
+void WriteBothReceived()
+{
+    WriteReceived("<M>" + std::string(kZoningTotals) + "<ToplulastirmaUygulamaKontrol/></M>");
+}
+
 std::string StartAndRegister(int command, const std::string& beforeRegistering = {})
 {
     return "command " + std::to_string(command) + "\nset edAfterPrj \"" + InSandbox("Uyg.MVZ") +
@@ -43,6 +48,7 @@ TEST(OperationNumber, WithoutAUsableOneTheApplicationIsNotRegisteredAndTheBoxSay
             project.drawing.items.clear();
             if (metadata)
                 project.SetMetadata(*metadata);
+            WriteBothReceived();
             const HostRun run =
                 Play(project.Write(), StartAndRegister(command, "shot " + InSandbox("off.png") + "\n"));
             EXPECT_THAT(run.Of("message"), ElementsAre("1\t" + message));
@@ -57,6 +63,7 @@ TEST(OperationNumber, BlanksInAWholeNumberAreNoPartOfIt)
     Project project = Zoning();
     project.drawing.items.clear();
     project.SetMetadata("<_ISLEM_ID> 2 041\n</_ISLEM_ID>");
+    WriteBothReceived();
     const HostRun run = Play(project.Write(), StartAndRegister(1, "set cbTescileGonder on\n"));
     EXPECT_THAT(run.Of("message"), IsEmpty());
     EXPECT_THAT(run.Of("check"), ElementsAre("on\tenabled"));

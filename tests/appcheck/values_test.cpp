@@ -48,7 +48,7 @@ TEST(ValuesFile, IsWrittenToTheByteAndReadBack)
                                                         "<TopDuzGiren>.*<TopDuzGirenDopalma>.*<TopDuzGirmeyen>.*"
                                                         "<TopImarParselAlan>.*<TopIstimlak>.*<TopKadParselAlan>.*"
                                                         "<TopKamuyaAyrilan>.*<TopOka>.*<TopTahsis>"));
-    EXPECT_EQ(NumbersOf(ReadReceivedValues(zoning, file)), NumbersOf(zoning));
+    EXPECT_EQ(NumbersOf(ReadReceivedValues(zoning, file).values), NumbersOf(zoning));
 }
 
 TEST(ValuesFile, NumbersHaveFifteenDigits)

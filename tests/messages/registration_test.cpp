@@ -58,6 +58,8 @@ struct Application {
         const std::filesystem::path project(folder);
         database.Write((project / "Uyg.MDB").string());
         drawing.Write((project / "Uyg.MVZ").string());
+        // Received values that are read, though none is given.
+        platform::WriteFile((project / "METAVERI_Uyg.xml").string(), "<ImarUygulamaKontrol/>");
         return (project / "Uyg.MVZ").string();
     }
 

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 
 namespace mv {
 
@@ -26,12 +27,43 @@ struct TotalsCheck {
     ComparisonForm form;
     TableText reportTitle;
     TableText registered;
+    TableText ofOtherType; // says which types count
 };
 
-constexpr TotalsCheck kImar{strings::kImarDialogCaption, 0, TfmKontFunc_Imar, strings::kImarReportTitle,
-                            strings::kImarRegistered};
-constexpr TotalsCheck kToplu{strings::kTopluCaption, 1, TfmKontFunc_Toplu, strings::kTopluReportTitle,
-                             strings::kTopluRegistered};
+constexpr TotalsCheck kImar{.dialogCaption = strings::kImarDialogCaption,
+                            .dialogTag = 0,
+                            .form = TfmKontFunc_Imar,
+                            .reportTitle = strings::kImarReportTitle,
+                            .registered = strings::kImarRegistered,
+                            .ofOtherType = strings::kImarParcelsOfOtherType};
+constexpr TotalsCheck kToplu{.dialogCaption = strings::kTopluCaption,
+                             .dialogTag = 1,
+                             .form = TfmKontFunc_Toplu,
+                             .reportTitle = strings::kTopluReportTitle,
+                             .registered = strings::kTopluRegistered,
+                             .ofOtherType = strings::kTopluParcelsOfOtherType};
+
+std::string JoinLines(std::span<const std::string> lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
+// In one warning, for it is one finding: what was not looked at.
+void TellOnce(const std::vector<std::string>& told)
+{
+    if (told.size() == 1)
+        UtilityMessageDlg(MessageKind::Warning, told.front());
+    else if (told.size() > 1)
+        UtilityMessageDlgLines(MessageKind::Warning, told.front(), JoinLines({told.begin() + 1, told.end()}));
+}
+
+std::string WithoutGeometryText(const ObjectsWithoutGeometry& without)
+{
+    return strings::kObjectsWithoutGeometry(without.Objects().count, without.Layers(), without.Objects().Named());
+}
 
 // Nothing when a scan failed, which has been told: totals of what the scans did see could pass for a match.
 template <class ControlValues> std::optional<ControlValues> Scan(const ProjectChoice& project, auto&... needs)
@@ -71,22 +103,27 @@ void Register(const TotalsCheck& check, const auto& values, bool renew)
 }
 
 // What the totals leave out, told once; the rows then say it again, for the report.
-Shortfalls TellShortfalls(const TAppControlFuncBase& values)
+Shortfalls TellShortfalls(const TotalsCheck& check, const TAppControlFuncBase& values)
 {
     std::vector<std::string> told;
     Shortfalls rows;
+    if (const ObjectsWithoutGeometry& without = values.WithoutGeometry(); !without.Objects().Empty()) {
+        told.push_back(WithoutGeometryText(without));
+        rows.push_back(strings::kRowObjectsWithoutGeometry(without.Objects().count));
+    }
     if (const UncountedParcels& withoutRow = values.WithoutRow(); withoutRow.count > 0) {
         told.push_back(strings::kParcelsWithoutRow(withoutRow.count, withoutRow.Named()));
         rows.push_back(strings::kRowParcelsWithoutRow(withoutRow.count));
+    }
+    if (const UncountedParcels& ofOtherType = values.OfOtherType(); ofOtherType.count > 0) {
+        told.push_back(check.ofOtherType(ofOtherType.count, ofOtherType.Named()));
+        rows.push_back(strings::kRowParcelsOfOtherType(ofOtherType.count));
     }
     if (values.CountedNothing()) {
         told.push_back(strings::kNothingCounted());
         rows.push_back(strings::kRowNothingCounted());
     }
-    if (told.size() == 1)
-        UtilityMessageDlg(MessageKind::Warning, told.front());
-    else if (told.size() == 2)
-        UtilityMessageDlgLines(MessageKind::Warning, told.front(), told.back());
+    TellOnce(told);
     return rows;
 }
 
@@ -111,9 +148,12 @@ template <class ControlValues> void RunTotalsCheck(const TotalsCheck& check, aut
     if (!SaveComputedValues(computed))
         return;
 
-    const TXMLObject received = ReadReceivedValues(computed, platform::ChangeFileExt(project->MetaXml, ".xml"));
-    const Shortfalls shortfalls = TellShortfalls(*values);
-    const auto options = check.form.Execute(received, computed, shortfalls, !values->CountedNothing(),
+    const ReceivedValues received =
+        ReadReceivedValues(computed, platform::ChangeFileExt(project->MetaXml, ".xml"));
+    Shortfalls shortfalls = TellShortfalls(check, *values);
+    if (!received.read)
+        shortfalls.push_back(strings::kRowReceivedUnread());
+    const auto options = check.form.Execute(received.values, computed, shortfalls, !values->CountedNothing(),
                                             noOperation ? strings::kRegisterOffNoOperation() : std::string());
     if (options && options->Register)
         Register(check, *values, options->Clear);
@@ -139,8 +179,14 @@ void RunKamuCheck(TdmMap& dmMap)
     const auto values = Scan<TKamuControlValues>(*project);
     if (!values)
         return;
+    std::vector<std::string> told;
+    if (const ObjectsWithoutGeometry& without = values->WithoutGeometry(); !without.Objects().Empty())
+        told.push_back(WithoutGeometryText(without));
     if (const UncountedParcels without = WithoutDeedArea(values->List1(), values->List2()); without.count > 0)
-        UtilityMessageDlg(MessageKind::Warning, strings::kParcelsWithoutDeedArea(without.count, without.Named()));
+        told.push_back(strings::kParcelsWithoutDeedArea(without.count, without.Named()));
+    if (const UncountedParcels notParts = NotPartsByLetter(values->List1(), values->List2()); notParts.count > 0)
+        told.push_back(strings::kNotPartsByLetter(notParts.count, notParts.Named()));
+    TellOnce(told);
     TfmKontFunc_Kamu::Execute(dmMap, project->AfterPrj, values->List1(), values->List2());
 }
 

@@ -2,10 +2,13 @@
 
 #include "mvcontrol/resources/strings.h"
 #include "platform/desktop.h"
+#include "platform/failure.h"
 #include "platform/paths.h"
 #include "sdk/short_string.h"
 
 #include <fmt/core.h>
+
+#include <cerrno>
 
 namespace mv {
 
@@ -73,10 +76,14 @@ std::string FileUtils::NewTempFileName(std::string_view extension)
 std::string FileUtils::CreateTempFile()
 {
     // Without a private folder the name would be relative, and the file land wherever the host was started.
+    int cause = 0;
     for (int tries = 0; tries < kMostTries && !GetTempPathStr().empty(); ++tries)
         if (std::string name = NewTempFileName("TMP"); TestFileAccess(name, FileMode::New))
             return name;
-    throw Error(strings::kNoTempFile(TempFolderName()));
+        else
+            cause = errno;
+    const std::string failed = strings::kNoTempFile(TempFolderName());
+    throw Error(cause == 0 ? failed : failed + "\n" + platform::FailureCause(cause));
 }
 
 std::fstream OpenTextFile(std::string_view name, FileMode mode)

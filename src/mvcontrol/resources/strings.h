@@ -217,6 +217,26 @@ inline constexpr TableText kNothingCounted =
 inline constexpr TableText kRowParcelsWithoutRow = "Veritabanında satırı olmayan %d parsel sayılmadı";
 inline constexpr TableText kRowNothingCounted = "Hiçbir parsel sayılmadı";
 
+// What the application checks pass over, or could not read, and why.
+inline constexpr TableText kObjectsWithoutGeometry =
+    "Çizimdeki %d nesnenin geometrisi yok (%s); bu nesneler değerlendirilmedi: %s";
+inline constexpr TableText kObjectsOfLayer = "%s tabakasında %d";
+inline constexpr TableText kObjectNumber = "%d. kayıt";
+inline constexpr TableText kRowObjectsWithoutGeometry = "Geometrisi olmayan %d nesne değerlendirilmedi";
+inline constexpr TableText kImarParcelsOfOtherType =
+    "Çizimdeki %d parselin PARSELTIP değeri bu kontrolde sayılmıyor (PASIF_PARSEL tabakasında 2 ya da 3, PARSEL "
+    "tabakasında 1 sayılır); bu parseller sayılmadı: %s";
+inline constexpr TableText kTopluParcelsOfOtherType =
+    "Çizimdeki %d parselin PARSELTIP değeri bu kontrolde sayılmıyor (1 ya da 2 sayılır); bu parseller "
+    "sayılmadı: %s";
+inline constexpr TableText kRowParcelsOfOtherType = "PARSELTIP değeri sayılmayan %d parsel sayılmadı";
+inline constexpr TableText kReceivedFileMissing = "Dosya bulunamadı.";
+inline constexpr TableText kReceivedElementMissing = "Dosyada %s öğesi yok.";
+inline constexpr TableText kRowReceivedUnread = "Gelen değerler okunamadı";
+inline constexpr TableText kNotPartsByLetter =
+    "%d parsel, uygulama öncesi bir parselin numarasını taşıdığı hâlde son eki A, B ya da C olmadığından onun "
+    "parçası sayılmadı: %s";
+
 inline constexpr TableText kImarDialogCaption = "İmar Uygulaması Kontrol Fonksiyonu";
 inline constexpr TableText kImarFormTitle = "İmar Uygulama Kontrol Fonksiyonu";
 inline constexpr TableText kImarRegister = "İmar Uygulamasını Tescil Et";

@@ -12,10 +12,11 @@ enum Column { clType, clGelen, clHesap, clFark };
 
 } // namespace comparison
 
-// Why the computed totals leave parcels out, a line each; none when every parcel was counted.
+// Why the comparison is not whole, a line each: the computed totals leave parcels out, or the received values
+// were not read. None when every parcel was counted and every value read.
 using Shortfalls = std::vector<std::string>;
 
-// Both have the same properties. Totals that leave parcels out are neither a match nor a difference: no row is
+// Both have the same properties. A comparison that is not whole is neither a match nor a difference: no row is
 // judged, and a row follows for each shortfall, so that the report says it too.
 ResultRows CompareValues(const TXMLObject& received, const TXMLObject& computed,
                          const Shortfalls& shortfalls = {});

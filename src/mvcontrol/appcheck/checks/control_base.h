@@ -31,6 +31,23 @@ Pline CopyGeometry(const ScannedObject& object);
 // The parcels of the drawing that a check could not count, and the first few of their keys.
 using UncountedParcels = FirstFew;
 
+// The objects that a check passed over for want of a geometry: how many, the first few by name (or by their place
+// in the file when they have none), and how many of each layer.
+class ObjectsWithoutGeometry {
+public:
+    void Add(const ScannedObject& object);
+    const FirstFew& Objects() const { return objects_; }
+    // "PARSEL tabakasında 2, UYG_SINIR tabakasında 1"
+    std::string Layers() const;
+
+private:
+    FirstFew objects_;
+    std::vector<std::pair<std::string, int>> layers_; // in the order in which they were met
+};
+
+// Whether the object has a vertex. A NULL or an empty geometry has none.
+bool HasGeometry(const ScannedObject& object);
+
 // A scan that failed or was stopped: its cause has been told, and the check has nothing to show for it.
 class ScanFailed : public Error {
 public:
@@ -54,6 +71,10 @@ public:
     // The parcels that the database has no row for, of the last scan of the parcel layers: nothing of theirs is
     // known but their shape.
     const UncountedParcels& WithoutRow() const { return withoutRow_; }
+    // The parcels of the last scan that have a row, but of a PARSELTIP that the check does not count.
+    const UncountedParcels& OfOtherType() const { return ofOtherType_; }
+    // The boundaries and the parcels that the scans passed over, the parcels of the last scan only.
+    const ObjectsWithoutGeometry& WithoutGeometry() const { return withoutGeometry_; }
 
 protected:
     // Looks for the application's boundary.
@@ -62,6 +83,9 @@ protected:
 
     // The handler gets the polylines of both parcel layers that have a geometry and the parcel code.
     void ScanParcels(const TParcelEvent& onParcel);
+    // Of a parcel that the handler does not count for its PARSELTIP. A parcel without a row, or the public-use
+    // parcel that the registration adds, is not one.
+    void PassOverForType(const ScannedObject& parcel);
 
     const std::optional<Pline>& Boundary() const { return boundary_; }
     const WideString& ProjectMetadataXml() const { return iterator_.ProjectMetadataXml(); }
@@ -78,6 +102,9 @@ private:
     TMvProjectIterator iterator_;
     std::optional<Pline> boundary_;
     UncountedParcels withoutRow_;
+    UncountedParcels ofOtherType_;
+    ObjectsWithoutGeometry boundariesWithoutGeometry_;
+    ObjectsWithoutGeometry withoutGeometry_;
 };
 
 } // namespace mv

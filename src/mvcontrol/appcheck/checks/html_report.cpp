@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
+
 namespace mv {
 
 namespace {
@@ -83,7 +85,14 @@ std::string HtmlReport(std::string_view title, std::span<const ResultColumn> col
 void ShowHtmlReport(std::string_view html)
 {
     const std::string fileName = platform::ChangeFileExt(FileUtils::CreateTempFile(), ".html");
-    platform::WriteFile(fileName, html);
+    try {
+        platform::WriteFile(fileName, html);
+    } catch (...) {
+        // Reports outlive the module, and a part of one would pass for the whole.
+        std::error_code ignored;
+        std::filesystem::remove(platform::NativePath(fileName), ignored);
+        throw;
+    }
     OpenDocumentFile(fileName);
 }
 

@@ -92,14 +92,15 @@ void TImarControlValues::AccumulateParcel(const ScannedObject& parcel)
 {
     if (IsNewActiveParcel(parcel))
         return AccumulateActive(parcel);
-    if (parcel.LayerName != kPassiveParcelLayer)
-        return;
 
     const ParcelType type = TypeOf(parcel);
-    if (type == ParcelType::Interim)
+    const bool isPassive = parcel.LayerName == kPassiveParcelLayer;
+    if (isPassive && type == ParcelType::Interim)
         regList_.push_back({parcel.Rec.Name});
-    if (type == ParcelType::Old || type == ParcelType::Interim)
+    if (isPassive && (type == ParcelType::Old || type == ParcelType::Interim))
         AccumulatePassive(parcel);
+    else if (isPassive || parcel.LayerName == kActiveParcelLayer)
+        PassOverForType(parcel);
 }
 
 void TImarControlValues::AccumulatePassive(const ScannedObject& parcel)

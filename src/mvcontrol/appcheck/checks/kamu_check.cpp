@@ -121,4 +121,19 @@ UncountedParcels WithoutDeedArea(const ParcelList& oldParcels, const ParcelList&
     return without;
 }
 
+UncountedParcels NotPartsByLetter(const ParcelList& oldParcels, const ParcelList& newParcels)
+{
+    std::set<ObjectName> oldKeys;
+    for (const TControlParselItem& old : oldParcels)
+        oldKeys.insert(old.Key);
+    UncountedParcels notParts;
+    // One that is an old parcel's own key belongs to that parcel.
+    for (const TControlParselItem& parcel : newParcels)
+        if (const ShortText base = BaseParcelKey(parcel.Key);
+            !IsSubParcelKey(parcel.Key) && SameBaseParcel(parcel.Key, base) && oldKeys.contains(base) &&
+            !oldKeys.contains(parcel.Key))
+            notParts.Add(parcel.Key.Utf8());
+    return notParts;
+}
+
 } // namespace mv

@@ -33,4 +33,8 @@ ResultRows CompareParcels(const ParcelList& oldParcels, const ParcelList& newPar
 // The listed parcels without a deed area: the old ones and the new ones that belong to them.
 UncountedParcels WithoutDeedArea(const ParcelList& oldParcels, const ParcelList& newParcels);
 
+// The new parcels that bear the number of a listed old parcel, but a last part other than A, B or C, and so are
+// not counted as its parts: 101/5/D of 101/5.
+UncountedParcels NotPartsByLetter(const ParcelList& oldParcels, const ParcelList& newParcels);
+
 } // namespace mv

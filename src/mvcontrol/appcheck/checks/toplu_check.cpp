@@ -52,6 +52,8 @@ void TTopluControlValues::AccumulateParcel(const ScannedObject& parcel)
         AccumulateOld(parcel);
     else if (type == ParcelType::New && insideList_.Admits(parcel.Rec.Name))
         AccumulateNew(parcel);
+    else if (type != ParcelType::Old && type != ParcelType::New)
+        PassOverForType(parcel);
 }
 
 void TTopluControlValues::AccumulateOld(const ScannedObject& parcel)

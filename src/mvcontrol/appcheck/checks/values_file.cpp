@@ -45,6 +45,27 @@ void SetProperties(std::vector<PublishedValue>& properties, const platform::XmlN
                 property.value = NumberIn(child);
 }
 
+struct ReceivedElement {
+    WideString text;
+    std::optional<std::string> whyNone;
+};
+
+// Each reader would tell a fault, and neither of the file's name nor of what follows. A file that is not there, or
+// that lacks the element, they pass over in silence, and its zeros would then be compared as if received.
+ReceivedElement ElementOf(std::string_view fileName, const std::string& name)
+{
+    if (!platform::FileExists(fileName))
+        return {{}, strings::kReceivedFileMissing()};
+    if (std::optional<std::string> fault = XmlFileFault(fileName))
+        return {{}, std::move(fault)};
+    WideString text = XmlElementFromFile(fileName, name);
+    if (text.empty())
+        text = XmlRootFromFile(fileName, name);
+    if (text.empty())
+        return {{}, strings::kReceivedElementMissing(name)};
+    return {std::move(text), std::nullopt};
+}
+
 } // namespace
 
 void TXMLObject::SaveToFile(std::string_view fileName) const
@@ -68,19 +89,20 @@ void TXMLObject::LoadFromXML(WideView text)
             return SetProperties(properties, element);
 }
 
-TXMLObject ReadReceivedValues(const TXMLObject& computed, std::string_view fileName)
+ReceivedValues ReadReceivedValues(const TXMLObject& computed, std::string_view fileName)
 {
-    TXMLObject received = computed;
-    for (PublishedValue& property : received.properties)
+    ReceivedValues received{computed};
+    for (PublishedValue& property : received.values.properties)
         property.value = 0;
 
-    // Each reader would tell it, and neither of the file's name nor of what follows.
-    if (const std::optional<std::string> fault = XmlFileFault(fileName)) {
-        UtilityMessageDlgLines(MessageKind::Warning, strings::kReceivedValuesUnreadable(fileName), *fault);
+    const ReceivedElement element = ElementOf(fileName, received.values.elementName);
+    if (element.whyNone) {
+        UtilityMessageDlgLines(MessageKind::Warning, strings::kReceivedValuesUnreadable(fileName),
+                               *element.whyNone);
         return received;
     }
-    const WideString nested = XmlElementFromFile(fileName, received.elementName);
-    received.LoadFromXML(nested.empty() ? XmlRootFromFile(fileName, received.elementName) : nested);
+    received.values.LoadFromXML(element.text);
+    received.read = true;
     return received;
 }
 

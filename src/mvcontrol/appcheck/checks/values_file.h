@@ -27,9 +27,14 @@ struct TXMLObject {
     void LoadFromXML(WideView text);
 };
 
-// The same properties as a metadata file records them; 0 for those that it lacks, and for all of them, after a
-// warning, when it is not well-formed.
-TXMLObject ReadReceivedValues(const TXMLObject& computed, std::string_view fileName);
+struct ReceivedValues {
+    TXMLObject values;
+    bool read = false; // false when the file was missing, not well-formed or without the element
+};
+
+// The same properties as a metadata file records them; 0 for those that it lacks. When none could be read, all
+// are 0, and a warning has named the file and said why.
+ReceivedValues ReadReceivedValues(const TXMLObject& computed, std::string_view fileName);
 
 // At most 15 significant digits, with the user's decimal separator: "1500,25", "1E-7". The value must be finite.
 std::string GeneralNumberText(double value);

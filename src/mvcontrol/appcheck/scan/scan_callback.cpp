@@ -2,7 +2,6 @@
 
 #include "mvcontrol/frame/host_access.h"
 #include "mvcontrol/frame/utility_library.h"
-#include "mvcontrol/lib/geolib_binding.h"
 #include "platform/desktop.h"
 
 namespace mv {
@@ -16,6 +15,7 @@ TMvzScanCallBack::TMvzScanCallBack(const ShortText& projectPath, const ShortText
 
 Status TMvzScanCallBack::ProcessObject(const TObjectRec& rec, PPlinetype* geometry, bool& goOn) noexcept
 {
+    ++objectsSeen_;
     Status status = Guard([&] {
         goOn = scanDatabaseOpen_ && !Ask(*userBreak_, &IMorvatUserBreak::Requested);
         if (goOn)
@@ -32,7 +32,7 @@ void TMvzScanCallBack::HandOver(const TObjectRec& rec, PPlinetype* geometry)
         return;
     database_.SelectParcel(rec.Name);
     database_.SelectOwners(rec.Name);
-    onParcel_({database_.ParselData(), database_.MalikData(), rec, geometry, *layerName});
+    onParcel_({database_.ParselData(), database_.MalikData(), rec, geometry, *layerName, objectsSeen_});
 }
 
 Status TMvzScanCallBack::GetObjectTypes(ObjectTypes& types) noexcept
@@ -45,12 +45,11 @@ Status TMvzScanCallBack::GetLayers(TLayerSet& layers) noexcept
     return Guard([&] { layers = TLayerSet::All(); });
 }
 
+// No window: the file's own extent would let every object through but those without a geometry, which meet no
+// rectangle, and the checks must tell of those rather than never see them.
 Status TMvzScanCallBack::GetFilterGeometry(Ref<PPlinetype>& geometry) noexcept
 {
-    return Guard([&] {
-        geometry = nullptr;
-        Check(GeolibRects().GeometryFromExtent(scanFileExtent_, geometry));
-    });
+    return Guard([&] { geometry = nullptr; });
 }
 
 Status TMvzScanCallBack::SetLayerList(const TLayerListEx& layers, bool& goOn) noexcept

@@ -42,6 +42,7 @@ private:
     ScanDatabase database_;
     bool scanDatabaseOpen_;
     bool complete_;
+    std::int32_t objectsSeen_ = 0;
 
     // By number, the names of the layers that pass the filter.
     std::array<std::optional<ShortText>, kLayerCount> wantedLayers_;

@@ -4,6 +4,8 @@
 #include "mvcontrol/projectdb/connections.h"
 #include "mvcontrol/resources/strings.h"
 
+#include <fmt/core.h>
+
 namespace mv {
 
 bool ScanDatabase::OpenDatabase(const ShortText& projectPath)
@@ -13,8 +15,13 @@ bool ScanDatabase::OpenDatabase(const ShortText& projectPath)
         connection_.SetConnectionString(GetJetConnectionString(GetMDBFileName(projectPath)));
         connection_.Open();
         reading_.emplace(connection_);
-        OpenParcelTable("ADAPARSEL");
-        OpenOwnerTable("ADAPARSEL");
+        try {
+            OpenParcelTable("ADAPARSEL");
+            OpenOwnerTable("ADAPARSEL");
+        } catch (const std::exception& failure) {
+            // The table's name alone leaves the user to guess which of his projects' databases lacks it.
+            throw Error(fmt::format("{} ({})", failure.what(), GetMDBFileName(projectPath).Utf8()));
+        }
     });
 }
 

@@ -15,6 +15,8 @@ struct ScannedObject {
     PPlinetype* Geometry;
     // As the scanned file has it; the current drawing may number its layers differently.
     const ShortText& LayerName;
+    // Its place among the objects of the file, from 1: what names it when it has no name.
+    std::int32_t Number;
 
     // Of the PARSEL row; 0 for NULL and when there is no row.
     double Float(std::string_view field) const { return ParselData.FieldByName(field).AsFloat(); }
