@@ -138,13 +138,118 @@ TEST_F(OwnerShares, WithoutRecordsToReadTheRunIsIncomplete)
 
     samples::ProjectDatabase{.owners = {{"101/1", 1, 1}}}.Write(database);
     EXPECT_TRUE(engine.RunChecks(kEverywhere));
-    platform::Connection(platform::ConnectionStringOf(database)).Execute("DROP TABLE MALIK");
-    EXPECT_THROW(engine.RunChecks(kEverywhere), Error);
+    EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+// Owners that cannot be read are told as a database that cannot be opened is, with the file that holds them and,
+// for a share that is no number, the parcel and the row where the owner editor shows it. The other checks'
+// findings stay.
+TEST_F(OwnerShares, AFlawInTheOwnerTableEndsOnlyTheShareCheck)
+{
+    struct Case {
+        std::vector<std::string> flaw;
+        std::string why;
+    };
+    const Case cases[] = {
+        {{"DROP TABLE MALIK"}, "Tablo bulunamadı: MALIK"},
+        {{"ALTER TABLE MALIK DROP COLUMN HISSED"}, "Alan bulunamadı: HISSED"},
+        // Tables made by other programs, which keep no rule on the type of a column.
+        {{"DROP TABLE MALIK", "CREATE TABLE MALIK (MALIKID INTEGER PRIMARY KEY, ADAPARSEL TEXT, HISSEN, HISSED)",
+          "INSERT INTO MALIK VALUES (7, '101/1', 1, 1), (3, '101/2', 1, 2), (9, '101/2', 'bir', 2)"},
+         "101/2 parselinin 2. malik satırı (MALIKID 9): \"bir\" değeri HISSEN alanına uymuyor: sayı olmalı."},
+        {{"DROP TABLE MALIK", "CREATE TABLE MALIK (ADAPARSEL VARCHAR(10), HISSEN, HISSED)",
+          "INSERT INTO MALIK VALUES ('101/1', 1, 1), ('101/2', 1, '2 pay'), ('101/2', 1, 'yarım')"},
+         "101/2 parselinin 1. malik satırı: \"2 pay\" değeri HISSED alanına uymuyor: sayı olmalı."},
+    };
+    Open(ParcelsNamed({"101/1", "101/2", "101/2"}));
+    for (const Case& one : cases) {
+        samples::ProjectDatabase{.owners = {{"101/1", 1, 2}, {"101/2", 1, 2}, {"101/2", 1, 2}}}.Write(database);
+        platform::Connection connection(platform::ConnectionStringOf(database));
+        for (const std::string& statement : one.flaw)
+            connection.Execute(statement);
+        connection.Close();
+
+        Tick(engine, {CheckId::DuplicateNames, CheckId::OwnerShares});
+        EXPECT_FALSE(engine.RunChecks(kEverywhere));
+        EXPECT_THAT(Found(), ElementsAre("101/2 çift parsel #1", "101/2 çift parsel #2")) << one.why;
+        EXPECT_THAT(messages.Take(), ElementsAre("2\tMalik pay kontrolü yapılamadı. " + database +
+                                                 " içindeki malik tablosu okunamadı. " + one.why));
+    }
+}
+
+// A file damaged where the owners are, and nowhere else, opens, and fails only when they are read.
+TEST_F(OwnerShares, ADamagedOwnerTableIsToldAsUnreadable)
+{
+    Open(ParcelsNamed({"101/1"}));
+    samples::ProjectDatabase{.owners = {{"101/1", 1, 2}}}.Write(database);
+    std::int64_t root = 0;
+    std::int64_t pageSize = 0;
+    {
+        platform::Connection connection(platform::ConnectionStringOf(database));
+        connection.ForEachRow("SELECT rootpage FROM sqlite_schema WHERE name = 'MALIK'", {},
+                              [&](const platform::Values& row) { root = std::get<std::int64_t>(row[0]); });
+        connection.ForEachRow("PRAGMA page_size", {},
+                              [&](const platform::Values& row) { pageSize = std::get<std::int64_t>(row[0]); });
+    }
+    ASSERT_GT(root, 1);
+    std::string bytes = platform::ReadFile(database);
+    std::fill_n(bytes.begin() + (root - 1) * pageSize, pageSize, '\xff');
+    platform::WriteFile(database, bytes);
+
+    Tick(engine, {CheckId::OwnerShares});
+    EXPECT_FALSE(engine.RunChecks(kEverywhere));
+    EXPECT_THAT(messages.Take(), ElementsAre("2\tMalik pay kontrolü yapılamadı. " + database +
+                                             " içindeki malik tablosu okunamadı. Dosya bozuk."));
+}
+
+// A parcel without owners is no error, but its shares were not judged: that is said once, naming the first few,
+// and the run is incomplete.
+TEST_F(OwnerShares, ParcelsWithoutOwnersAreToldOnce)
+{
+    struct Case {
+        std::vector<samples::OwnerRow> owners;
+        TDoubleRect area;
+        Lines found;
+        Lines told;
+    };
+    const Case cases[] = {
+        {{},
+         kEverywhere,
+         {},
+         {"1\tMalik pay kontrolünde bakılacak malik bulunamadı. Proje veritabanının malik tablosu (MALIK) boş."}},
+        {{{"999/1", 1, 2}},
+         kEverywhere,
+         {},
+         {"1\tMalik pay kontrolünde bakılacak malik bulunamadı. Alandaki parsellerin hiçbirinin proje "
+          "veritabanında (MALIK) satırı yok."}},
+        {{{"101/1", 1, 1}, {"101 / 2", 1, 2}},
+         kEverywhere,
+         {"101 / 2        : toplam hisse      0.50000 #1"},
+         {"1\tAlandaki 6 parselin proje veritabanında (MALIK) satırı yok; bu parsellerin payları kontrol "
+          "edilmedi: 101/3, 101/4, 101/5, 101/6, 101/7 …"}},
+        {{{"101/1", 1, 1}, {"101 / 2", 1, 2}},
+         Window(1, 1, 18, 8),
+         {"101 / 2        : toplam hisse      0.50000 #1"},
+         {}},
+        {{{"101/3", 1, 1}},
+         Window(21, 1, 18, 8),
+         {},
+         {"1\tAlandaki 1 parselin proje veritabanında (MALIK) satırı "
+          "yok; bu parsellerin payları kontrol edilmedi: 101/4"}},
+    };
+    Open(ParcelsNamed({"101/1", "101/2", "101/3", "101/4", "101/5", "101/6", "101/7", "101/8"}));
+    for (const Case& one : cases) {
+        samples::ProjectDatabase{.owners = one.owners}.Write(database);
+        Tick(engine, {CheckId::OwnerShares});
+        EXPECT_EQ(engine.RunChecks(one.area), one.told.empty() && one.found.empty());
+        EXPECT_EQ(Found(), one.found);
+        EXPECT_EQ(messages.Take(), one.told);
+    }
 }
 
 TEST(Command0, NeverSaysThatItFoundNoErrorWhereItFoundNoOwners)
 {
-    ParcelsNamed({"101/1"}).Write(InSandbox("Proje.MVZ"));
+    ParcelsNamed({"101/1", "101/2"}).Write(InSandbox("Proje.MVZ"));
     const std::string script = samples::walkthrough::DataCheckWithNothingTicked() + R"(
         tick mTL "Malik pay kontrolü" on
         click Kontrol
@@ -155,9 +260,38 @@ TEST(Command0, NeverSaysThatItFoundNoErrorWhereItFoundNoOwners)
     EXPECT_THAT(Play(InSandbox("Proje.MVZ"), script).output,
                 ElementsAre("message\t1\tMalik pay kontrolü yapılamadı. Veritabanı dosyası bulunamadı: " +
                             InSandbox("Proje.MDB")));
+    // As the sample's database is emptied before its owners go in.
+    samples::ProjectDatabase{.owners = {{"101/1", 1, 1}}}.Write(InSandbox("Proje.MDB"));
+    platform::Connection(platform::ConnectionStringOf(InSandbox("Proje.MDB"))).Execute("DELETE FROM MALIK");
+    EXPECT_THAT(Play(InSandbox("Proje.MVZ"), script).output,
+                ElementsAre("message\t1\tMalik pay kontrolünde bakılacak malik bulunamadı. Proje veritabanının "
+                            "malik tablosu (MALIK) boş."));
     samples::ProjectDatabase{.owners = {{"101/1", 1, 1}}}.Write(InSandbox("Proje.MDB"));
     EXPECT_THAT(Play(InSandbox("Proje.MVZ"), script).output,
+                ElementsAre("message\t1\tAlandaki 1 parselin proje veritabanında (MALIK) satırı yok; bu "
+                            "parsellerin payları kontrol edilmedi: 101/2"));
+    samples::ProjectDatabase{.owners = {{"101/1", 1, 1}, {"101/2", 1, 1}}}.Write(InSandbox("Proje.MDB"));
+    EXPECT_THAT(Play(InSandbox("Proje.MVZ"), script).output,
                 ElementsAre("message\t0\tHerhangi bir hataya rastlanmadı."));
+}
+
+TEST(Command0, ListsWhatTheOtherChecksFoundWhenTheOwnersCannotBeRead)
+{
+    ParcelsNamed({"101/1", "101/2", "101/2"}).Write(InSandbox("Proje.MVZ"));
+    samples::ProjectDatabase{.owners = {{"101/1", 1, 1}}}.Write(InSandbox("Proje.MDB"));
+    platform::Connection(platform::ConnectionStringOf(InSandbox("Proje.MDB"))).Execute("DROP TABLE MALIK");
+    const HostRun run = Play(InSandbox("Proje.MVZ"), samples::walkthrough::DataCheckWithNothingTicked() + R"(
+        tick mTL "Çift ada parseller" on
+        tick mTL "Malik pay kontrolü" on
+        click Kontrol
+        set "Kontrol Alanı" "Tüm Proje"
+        click Tamam
+        dump TL
+    )");
+    EXPECT_THAT(run.output, ElementsAre("message\t2\tMalik pay kontrolü yapılamadı. " + InSandbox("Proje.MDB") +
+                                            " içindeki malik tablosu okunamadı. Tablo bulunamadı: MALIK",
+                                        "row\t0\tÇift ada parseller", "row\t1\t101/2 çift parsel",
+                                        "row\t1\t101/2 çift parsel"));
 }
 
 // The check reads MALIK alone; a database that lacks another table is still checked, and nothing is made in it.
@@ -217,7 +351,8 @@ TEST_F(OwnerShares, AGenuineJetFileWithoutOwnerTypesIsChecked)
 
     Open(ParcelsNamed({"101/1", "101/2", "7/3"}));
     EXPECT_THAT(Findings(CheckId::OwnerShares), ElementsAre("101/2          : toplam hisse      0.75000 #1"));
-    EXPECT_THAT(messages.Take(), IsEmpty());
+    EXPECT_THAT(messages.Take(), ElementsAre("1\tAlandaki 1 parselin proje veritabanında (MALIK) satırı yok; bu "
+                                             "parsellerin payları kontrol edilmedi: 7/3"));
     EXPECT_EQ(platform::ReadFile(database), before);
 }
 

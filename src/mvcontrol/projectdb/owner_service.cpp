@@ -154,18 +154,31 @@ Ref<IMorvatMalikList> TMorvatMalikUtils::GetOwnersOfParcel(const ShortText& parc
     return ListOwners(&TMorvatMalikUtils::SelectParcelOwners, parcelKey, weight);
 }
 
-// It reads MALIK alone and leaves the owner dataset be, so that an editor keeps its rows and its place, and a
-// genuine Jet file that lacks the owner types is checked all the same.
+// The share checks read MALIK alone and leave the owner dataset be, so that an editor keeps its rows and its
+// place, and a genuine Jet file that lacks the owner types is checked all the same.
 std::vector<ShareLine> TMorvatMalikUtils::CheckSharesOrThrow(const ShortText& parcelKey)
 {
-    return CheckParcelShares(connection_, parcelKey);
+    const auto unreadable = [&](std::string_view why) {
+        // The file is named once, also when the failure names it.
+        const std::string file = GetOwnerDBFileName().Utf8();
+        if (const std::string named = file + ": "; why.starts_with(named))
+            why.remove_prefix(named.size());
+        return OwnersUnreadable(strings::kOwnerTableUnreadable(file) + "\n" + std::string(why));
+    };
+    try {
+        return CheckParcelShares(connection_, parcelKey);
+    } catch (const UnreadableShare& failure) {
+        throw unreadable(UnreadableShareRow(connection_, failure));
+    } catch (const Error& failure) {
+        throw unreadable(failure.what());
+    }
 }
 
 Ref<IMorvatReportList> TMorvatMalikUtils::CheckShares(const ShortText& parcelKey) noexcept
 {
     Ref<IMorvatReportList> report;
     if (!ShowingFailure(strings::kOwnerTableNotOpened(),
-                        [&] { report = ReportListOf(CheckSharesOrThrow(parcelKey)); }))
+                        [&] { report = ReportListOf(CheckParcelShares(connection_, parcelKey)); }))
         Silently([&] { report = Ask(*GetUtilityObject(), &IMorvatUtils::NewReportList); });
     return report;
 }
@@ -174,7 +187,7 @@ ShortText TMorvatMalikUtils::ShowShareReport(const ShortText& parcelKey) noexcep
 {
     ShortText chosen;
     ShowingFailure(strings::kOwnerTableNotOpened(),
-                   [&] { chosen = ViewShareReport(CheckSharesOrThrow(parcelKey), parcelKey); });
+                   [&] { chosen = ViewShareReport(CheckParcelShares(connection_, parcelKey), parcelKey); });
     return chosen;
 }
 

@@ -34,8 +34,8 @@ public:
     bool CopyOwners(IMorvatMalikList* owners, const ShortText& parcelKey) noexcept override;
     bool OpenParcelOwners(const ShortText& parcelKey, const ShortText& objectId) noexcept override;
 
-    // CheckShares for a caller that must tell an unreadable database from a clean one: a failure is thrown. Each
-    // line keeps its parcel's key.
+    // CheckShares for a caller that must tell an unreadable database from a clean one: a failure to read the
+    // owners is thrown as OwnersUnreadable. Each line keeps its parcel's key.
     std::vector<ShareLine> CheckSharesOrThrow(const ShortText& parcelKey);
     // Connects to the database, which must exist, and throws what keeps it from opening. Makes and changes
     // nothing.

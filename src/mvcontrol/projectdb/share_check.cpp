@@ -4,6 +4,7 @@
 #include "mvcontrol/lib/numbers.h"
 #include "mvcontrol/lib/picture.h"
 #include "mvcontrol/resources/strings.h"
+#include "platform/database/dataset.h"
 #include "platform/database/field_def.h"
 
 #include <fmt/core.h>
@@ -50,18 +51,33 @@ std::string ShareText(const platform::Value& numerator, double numeratorValue, c
     return part(numerator, numeratorValue) + "/" + part(denominator, 0);
 }
 
-std::vector<ParcelShares> SumShares(platform::Connection& connection, const ShortText& parcelKey)
+struct Share {
+    double numerator;
+    double denominator;
+};
+
+// A part of the share that is no number breaks the parcel's record, and the check with it.
+Share ShareOf(const ParcelShares& parcel, const platform::Values& row)
 {
     const platform::FieldDef numerator{"HISSEN"}, denominator{"HISSED"};
+    try {
+        return {numerator.Number(row[1]), denominator.Number(row[2])};
+    } catch (const Error& refusal) {
+        throw UnreadableShare(parcel.key, refusal);
+    }
+}
+
+std::vector<ParcelShares> SumShares(platform::Connection& connection, const ShortText& parcelKey)
+{
     std::vector<ParcelShares> parcels;
     const auto add = [&](const platform::Values& row) {
         if (std::string key = platform::TextOf(row[0]); parcels.empty() || parcels.back().key != key)
             parcels.push_back({std::move(key)});
-        const double shareNumerator = numerator.Number(row[1]);
-        const double shareDenominator = denominator.Number(row[2]);
-        parcels.back().sum += RowShare(shareNumerator, shareDenominator);
-        if (shareDenominator == 0)
-            parcels.back().withoutDenominator.push_back(ShareText(row[1], shareNumerator, row[2]));
+        ParcelShares& parcel = parcels.back();
+        const Share share = ShareOf(parcel, row);
+        parcel.sum += RowShare(share.numerator, share.denominator);
+        if (share.denominator == 0)
+            parcel.withoutDenominator.push_back(ShareText(row[1], share.numerator, row[2]));
     };
     // Keys that differ only in the case of a letter sort as one; the rows of each must still come together.
     const std::string order = " ORDER BY ADAPARSEL, ADAPARSEL COLLATE BINARY";
@@ -106,6 +122,20 @@ ShareLine LineOf(const ParcelShares& parcel)
     return {parcel.key, FormatPicture(kKeyWidth, "L", parcel.key).Utf8() + verdict, complete};
 }
 
+// Why the share of a row is no number; nothing when it is one.
+std::optional<std::string> WhyNoShare(platform::Dataset& owners, std::size_t row)
+{
+    try {
+        for (const std::string_view part : {"HISSEN", "HISSED"}) {
+            const std::size_t column = owners.ColumnOf(part);
+            owners.FieldDefs()[column].Number(owners.ValueAt(row, column));
+        }
+        return std::nullopt;
+    } catch (const Error& refusal) {
+        return refusal.what();
+    }
+}
+
 } // namespace
 
 std::vector<ShareLine> CheckParcelShares(platform::Connection& connection, const ShortText& parcelKey)
@@ -114,6 +144,27 @@ std::vector<ShareLine> CheckParcelShares(platform::Connection& connection, const
     for (const ParcelShares& parcel : SumShares(connection, parcelKey))
         lines.push_back(LineOf(parcel));
     return lines;
+}
+
+// The owner editor opens a parcel's rows with this very query, so a row's place is the one that it shows.
+std::string UnreadableShareRow(platform::Connection& connection, const UnreadableShare& failure)
+{
+    const std::string& parcel = failure.parcelKey;
+    try {
+        platform::Dataset owners(connection);
+        owners.Open("SELECT * FROM MALIK WHERE ADAPARSEL = :key", {{"key", parcel}});
+        const std::optional<std::size_t> id = owners.FindColumn("MALIKID");
+        for (std::size_t row = 0; row < owners.RecordCount(); ++row)
+            if (const std::optional<std::string> why = WhyNoShare(owners, row)) {
+                const int place = static_cast<int>(row) + 1;
+                return id ? strings::kShareRowUnreadableWithId(parcel, place,
+                                                               platform::TextOf(owners.ValueAt(row, *id)), *why)
+                          : strings::kShareRowUnreadable(parcel, place, *why);
+            }
+    } catch (const Error&) {
+        // The row is not to be found again; the parcel and the refusal still say what to mend.
+    }
+    return strings::kShareRowNotFound(parcel, failure.what());
 }
 
 Ref<IMorvatReportList> ReportListOf(const std::vector<ShareLine>& lines)

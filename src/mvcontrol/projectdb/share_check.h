@@ -18,9 +18,28 @@ struct ShareLine {
     bool complete = false;
 };
 
+// A share that is no number, in a row of this parcel. Its text is the column's own refusal.
+class UnreadableShare : public Error {
+public:
+    UnreadableShare(std::string parcel, const Error& refusal) : Error(refusal), parcelKey(std::move(parcel)) {}
+
+    std::string parcelKey;
+};
+
+// Owners that could not be read, for whoever must not take that for owners whose shares are in order. Its text
+// says why, naming the database file and, for a share that is no number, the parcel and the row.
+class OwnersUnreadable : public Error {
+public:
+    using Error::Error;
+};
+
 // A line for each parcel of MALIK, in key order, or for the parcel of the key unless it is empty. Reads MALIK
-// and nothing else.
+// and nothing else. A share that is no number is thrown as UnreadableShare, any other failure as it comes.
 std::vector<ShareLine> CheckParcelShares(platform::Connection& connection, const ShortText& parcelKey);
+
+// Which row of the parcel holds the share that is no number, and why it is none: the row as the owner editor
+// counts the parcel's rows, and its MALIKID where the table has one.
+std::string UnreadableShareRow(platform::Connection& connection, const UnreadableShare& failure);
 
 // The lines' texts in the utility library's list; null when it has none to give.
 Ref<IMorvatReportList> ReportListOf(const std::vector<ShareLine>& lines);

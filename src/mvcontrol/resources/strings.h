@@ -101,6 +101,19 @@ inline constexpr TableText kSharesComplete = ": TAMAM ";
 inline constexpr TableText kShareReportTitle = "Pay Kontrolü";
 inline constexpr TableText kShareReportAllParcels = "Tüm Parseller";
 
+// What keeps the share check of a data check from judging, and what it could not judge.
+inline constexpr TableText kSharesNotChecked = "Malik pay kontrolü yapılamadı.";
+inline constexpr TableText kOwnerTableUnreadable = "%s içindeki malik tablosu okunamadı.";
+inline constexpr TableText kShareRowUnreadable = "%s parselinin %d. malik satırı: %s";
+inline constexpr TableText kShareRowUnreadableWithId = "%s parselinin %d. malik satırı (MALIKID %s): %s";
+inline constexpr TableText kShareRowNotFound = "%s parselinin bir malik satırı: %s";
+inline constexpr TableText kNoOwnersToCheck = "Malik pay kontrolünde bakılacak malik bulunamadı.";
+inline constexpr TableText kOwnerTableEmpty = "Proje veritabanının malik tablosu (MALIK) boş.";
+inline constexpr TableText kNoParcelHasOwners =
+    "Alandaki parsellerin hiçbirinin proje veritabanında (MALIK) satırı yok.";
+inline constexpr TableText kParcelsWithoutOwners =
+    "Alandaki %d parselin proje veritabanında (MALIK) satırı yok; bu parsellerin payları kontrol edilmedi: %s";
+
 inline constexpr TableText kOwnerPersonalData = "Kişisel Bilgiler";
 inline constexpr TableText kOwnerShareData = "Hisse Bilgileri";
 inline constexpr TableText kOwnerOtherData = "Ek Bilgiler";
