@@ -66,10 +66,11 @@ TEST(PassedOver, ObjectsWithoutAGeometryAreNamedAndTheTotalsAreNoMatch)
              project.drawing.objects.back().geometry = {};
              return project;
          },
-         "1\tÇizimdeki 3 nesnenin geometrisi yok (UYG_SINIR tabakasında 1, PASIF_PARSEL tabakasında 1, PARSEL "
-         "tabakasında 1); bu nesneler değerlendirilmedi: 11. kayıt, 101/1, 201/1",
+         "1\tGeometrisi olmayan 3 obje kontrol edilmedi (UYG_SINIR tabakasında 1, PASIF_PARSEL tabakasında 1, "
+         "PARSEL "
+         "tabakasında 1): 11. kayıt, 101/1, 201/1",
          {"0\tDüzenleme Ortaklık Pay Oranı\t0.3333333\t0\t0.33333",
-          "0\tGeometrisi olmayan 3 nesne değerlendirilmedi\t\t\t"},
+          "0\tGeometrisi olmayan 3 obje kontrol edilmedi\t\t\t"},
          "off\tenabled"},
         {1,
          [] {
@@ -78,10 +79,10 @@ TEST(PassedOver, ObjectsWithoutAGeometryAreNamedAndTheTotalsAreNoMatch)
              project.Add({"101/1", 2, 1000}).geometry = {};
              return project;
          },
-         "1\tÇizimdeki 1 nesnenin geometrisi yok (PASIF_PARSEL tabakasında 1); bu nesneler değerlendirilmedi: "
+         "1\tGeometrisi olmayan 1 obje kontrol edilmedi (PASIF_PARSEL tabakasında 1): "
          "101/1" +
              nothing,
-         {"0\tGeometrisi olmayan 1 nesne değerlendirilmedi\t\t\t", "0\tHiçbir parsel sayılmadı\t\t\t"},
+         {"0\tGeometrisi olmayan 1 obje kontrol edilmedi\t\t\t", "0\tHiçbir parsel sayılmadı\t\t\t"},
          "off\tdisabled"},
         // The boundary that is left still picks the new parcels.
         {2,
@@ -91,10 +92,10 @@ TEST(PassedOver, ObjectsWithoutAGeometryAreNamedAndTheTotalsAreNoMatch)
              project.drawing.objects[7].geometry = {}; // the wider boundary
              return project;
          },
-         "1\tÇizimdeki 2 nesnenin geometrisi yok (uyg_sinir tabakasında 1, PARSEL tabakasında 1); bu nesneler "
-         "değerlendirilmedi: 8. kayıt, 201/3",
+         "1\tGeometrisi olmayan 2 obje kontrol edilmedi (uyg_sinir tabakasında 1, PARSEL tabakasında 1): "
+         "8. kayıt, 201/3",
          {"0\tToplam Blok Değer Sayısı\t1800.00\t1800.00\t0.00000", "0\tZayiat Oranı\t0.12\t0.1176471\t0.00235",
-          "0\tGeometrisi olmayan 2 nesne değerlendirilmedi\t\t\t"},
+          "0\tGeometrisi olmayan 2 obje kontrol edilmedi\t\t\t"},
          "off\tenabled"}};
     for (const TotalsCase& check : cases) {
         check.project().Write();
@@ -199,11 +200,10 @@ TEST(PassedOver, ExpropriationNamesThePartsWithoutAGeometryAndThoseOfAnotherLett
     project.Add({"101/5*/D", 1, 50});
     project.Write();
     const HostRun run = Check(Start(3) + "dump TL\n");
-    EXPECT_THAT(
-        run.Of("message"),
-        ElementsAre("1\tÇizimdeki 1 nesnenin geometrisi yok (PARSEL tabakasında 1); bu nesneler "
-                    "değerlendirilmedi: 101/5/B 2 parsel, uygulama öncesi bir parselin numarasını taşıdığı "
-                    "hâlde son eki A, B ya da C olmadığından onun parçası sayılmadı: 101/5/D, 101/5/K"));
+    EXPECT_THAT(run.Of("message"),
+                ElementsAre("1\tGeometrisi olmayan 1 obje kontrol edilmedi (PARSEL tabakasında 1): 101/5/B 2 "
+                            "parsel, uygulama öncesi bir parselin numarasını taşıdığı "
+                            "hâlde son eki A, B ya da C olmadığından onun parçası sayılmadı: 101/5/D, 101/5/K"));
     EXPECT_THAT(run.Of("row"), ElementsAre("0\t101/5\t1000.00\t\t101/5/*\t400.00\t600.00000",
                                            "1\t\t\t\t101/5/A\t400.00\t", _, _));
 }

@@ -155,17 +155,20 @@ TEST_F(SlopeCheck, NamesTheRoadsAndTrianglesWithoutGeometry)
         bool marked;
     } cases[] = {
         {"roads", ramp({nowhere, road, unnamed}),
-         done + "Geometrisi olmayan 2 obje kontrol edilmedi (YOL_ORTA: 1, YOL_ORTA_2: 1): Ana yol, 9. kayıt",
+         done + "Geometrisi olmayan 2 obje kontrol edilmedi (YOL_ORTA tabakasında 1, YOL_ORTA_2 tabakasında 1): "
+                "Ana yol, 9. kayıt",
          true},
         {"only such roads", ramp({nowhere}),
-         done + "Geometrisi olmayan 1 obje kontrol edilmedi (YOL_ORTA: 1): Ana yol", false},
+         done + "Geometrisi olmayan 1 obje kontrol edilmedi (YOL_ORTA tabakasında 1): Ana yol", false},
         {"triangles", ramp({flat, road, flat, flat, flat, flat, flat}),
-         done + "Geometrisi olmayan 6 obje kontrol edilmedi (UCGEN: 6): 7. kayıt, 9. kayıt, 10. kayıt, 11. kayıt, "
+         done + "Geometrisi olmayan 6 obje kontrol edilmedi (UCGEN tabakasında 6): 7. kayıt, 9. kayıt, 10. kayıt, "
+                "11. kayıt, "
                 "12. kayıt …",
          true},
         {"both, and a road beyond the terrain", ramp({Road({At(-10, 5), At(40, 5)}), flat, nowhere}),
          done + "50,00 m yolun 20,00 m'si arazi modelinin dışında kaldı; orada eğim kontrol edilemedi. "
-                "Geometrisi olmayan 2 obje kontrol edilmedi (YOL_ORTA: 1, UCGEN: 1): Ana yol, 8. kayıt",
+                "Geometrisi olmayan 2 obje kontrol edilmedi (YOL_ORTA tabakasında 1, UCGEN tabakasında 1): Ana "
+                "yol, 8. kayıt",
          true},
         {"no road to check on their terrain", ramp({flat}),
          "1\tYol kontrolü tamamlandı. \"YOL_ORTA*\" süzgecine uyan yol bulunamadı; hiçbir yol kontrol edilmedi.",

@@ -60,11 +60,6 @@ void TellOnce(const std::vector<std::string>& told)
         UtilityMessageDlgLines(MessageKind::Warning, told.front(), JoinLines({told.begin() + 1, told.end()}));
 }
 
-std::string WithoutGeometryText(const ObjectsWithoutGeometry& without)
-{
-    return strings::kObjectsWithoutGeometry(without.Objects().count, without.Layers(), without.Objects().Named());
-}
-
 // Nothing when a scan failed, which has been told: totals of what the scans did see could pass for a match.
 template <class ControlValues> std::optional<ControlValues> Scan(const ProjectChoice& project, auto&... needs)
 {
@@ -107,9 +102,9 @@ Shortfalls TellShortfalls(const TotalsCheck& check, const TAppControlFuncBase& v
 {
     std::vector<std::string> told;
     Shortfalls rows;
-    if (const ObjectsWithoutGeometry& without = values.WithoutGeometry(); !without.Objects().Empty()) {
-        told.push_back(WithoutGeometryText(without));
-        rows.push_back(strings::kRowObjectsWithoutGeometry(without.Objects().count));
+    if (const ObjectsWithoutGeometry& without = values.WithoutGeometry(); !without.Empty()) {
+        told.push_back(without.Told());
+        rows.push_back(strings::kRowObjectsWithoutGeometry(without.Count()));
     }
     if (const UncountedParcels& withoutRow = values.WithoutRow(); withoutRow.count > 0) {
         told.push_back(strings::kParcelsWithoutRow(withoutRow.count, withoutRow.Named()));
@@ -180,8 +175,8 @@ void RunKamuCheck(TdmMap& dmMap)
     if (!values)
         return;
     std::vector<std::string> told;
-    if (const ObjectsWithoutGeometry& without = values->WithoutGeometry(); !without.Objects().Empty())
-        told.push_back(WithoutGeometryText(without));
+    if (const ObjectsWithoutGeometry& without = values->WithoutGeometry(); !without.Empty())
+        told.push_back(without.Told());
     if (const UncountedParcels without = WithoutDeedArea(values->List1(), values->List2()); without.count > 0)
         told.push_back(strings::kParcelsWithoutDeedArea(without.count, without.Named()));
     if (const UncountedParcels notParts = NotPartsByLetter(values->List1(), values->List2()); notParts.count > 0)

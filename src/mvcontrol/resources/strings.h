@@ -18,6 +18,11 @@ inline constexpr TableText kServiceMissing = "Ana uygulama %s servisini sunmuyor
 inline constexpr TableText kInvalidPointer = "Hata Olustu InvalidPointer";
 inline constexpr TableText kNoTempFile = "Geçici dosya oluşturulamadı: %s";
 
+// What every command says of the objects that it passed over for having no geometry.
+inline constexpr TableText kObjectsWithoutGeometry = "Geometrisi olmayan %d obje kontrol edilmedi (%s): %s";
+inline constexpr TableText kObjectsOfLayer = "%s tabakasında %d";
+inline constexpr TableText kObjectPlace = "%d. kayıt";
+
 inline constexpr TableText kUnitDms = "dms";
 inline constexpr TableText kUnitMetre = "m";
 inline constexpr TableText kUnitDd = "dd";
@@ -231,11 +236,7 @@ inline constexpr TableText kRowParcelsWithoutRow = "Veritabanında satırı olma
 inline constexpr TableText kRowNothingCounted = "Hiçbir parsel sayılmadı";
 
 // What the application checks pass over, or could not read, and why.
-inline constexpr TableText kObjectsWithoutGeometry =
-    "Çizimdeki %d nesnenin geometrisi yok (%s); bu nesneler değerlendirilmedi: %s";
-inline constexpr TableText kObjectsOfLayer = "%s tabakasında %d";
-inline constexpr TableText kObjectNumber = "%d. kayıt";
-inline constexpr TableText kRowObjectsWithoutGeometry = "Geometrisi olmayan %d nesne değerlendirilmedi";
+inline constexpr TableText kRowObjectsWithoutGeometry = "Geometrisi olmayan %d obje kontrol edilmedi";
 inline constexpr TableText kImarParcelsOfOtherType =
     "Çizimdeki %d parselin PARSELTIP değeri bu kontrolde sayılmıyor (PASIF_PARSEL tabakasında 2 ya da 3, PARSEL "
     "tabakasında 1 sayılır); bu parseller sayılmadı: %s";
@@ -320,9 +321,6 @@ inline constexpr TableText kNoSystemCarried =
     "olmadan kaydedilecek.";
 inline constexpr TableText kProfileWithoutTerrain =
     "%s profilinin çizgisi altında arazi modeli yok; yalnızca taban çizgisi çizildi.";
-inline constexpr TableText kWithoutGeometry = "Geometrisi olmayan %d obje kontrol edilmedi (%s): %s";
-inline constexpr TableText kObjectsOnLayer = "%s: %d";
-inline constexpr TableText kRecordNumber = "%d. kayıt";
 
 // Refusals at OK, of the field named.
 inline constexpr TableText kNoFolder = "%s: bir dizin giriniz.";

@@ -52,7 +52,7 @@ CheckedRoads ProfileAnalyzer::Run()
     for (const TObjectRec& rec : roads) {
         ++checked.roads;
         if (HasNoGeometry(rec)) {
-            checked.withoutGeometry.Add(rec, roads.CurrentHandle());
+            PassOver(checked.withoutGeometry, rec, roads.CurrentHandle());
             continue;
         }
         const Pline road = ReadRoadPolyline(rec);
@@ -68,12 +68,12 @@ CheckedRoads ProfileAnalyzer::Run()
 }
 
 // The window of a segment never holds them, so they are looked for once in the whole drawing.
-void ProfileAnalyzer::FindTrianglesWithoutGeometry(WithoutGeometry& found)
+void ProfileAnalyzer::FindTrianglesWithoutGeometry(ObjectsWithoutGeometry& found)
 {
     ObjectScan triangles(nullptr, TLayerSet::All(), {ObjectKind::Triangle});
     for (const TObjectRec& rec : triangles)
         if (HasNoGeometry(rec))
-            found.Add(rec, triangles.CurrentHandle());
+            PassOver(found, rec, triangles.CurrentHandle());
 }
 
 double ProfileAnalyzer::AnalyseSegment(const TGeoPoint& a, const TGeoPoint& b, Pline& profile)

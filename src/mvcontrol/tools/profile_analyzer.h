@@ -28,7 +28,7 @@ struct CheckedRoads {
     double length = 0;        // of their segments, in plan
     double beyondTerrain = 0; // of the stretches that lie over no terrain, and so have no slope
     // Roads, and the triangles of a run that has roads, which could not be looked at.
-    WithoutGeometry withoutGeometry;
+    ObjectsWithoutGeometry withoutGeometry;
 };
 
 class ProfileAnalyzer {
@@ -53,7 +53,7 @@ private:
         bool b;
     };
 
-    static void FindTrianglesWithoutGeometry(WithoutGeometry& found);
+    static void FindTrianglesWithoutGeometry(ObjectsWithoutGeometry& found);
     EndsOnTerrain SampleSegment(const TGeoPoint& a, const TGeoPoint& b);
     void AddBreakPoint(const TerrainPoint& sample);
     double BeyondEnds(const TGeoPoint& a, const TGeoPoint& b, EndsOnTerrain onTerrain);

@@ -1,29 +1,14 @@
-// Objects that a command passed over because they have no geometry. They have no extent either, so that no scan
-// of a window ever returns them: only a scan of the whole drawing does.
+// The roads and triangles that the slope check passes over for having no geometry.
 #pragma once
 
-#include "mvcontrol/lib/first_few.h"
+#include "mvcontrol/lib/without_geometry.h"
 #include "sdk/records.h"
-
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace mv {
 
 bool HasNoGeometry(const TObjectRec& rec);
 
-class WithoutGeometry {
-public:
-    // `handle` names the object when it has no name.
-    void Add(const TObjectRec& rec, Handle handle);
-    bool Empty() const { return objects_.Empty(); }
-    // How many of which layers, and the first few.
-    std::string Told() const;
-
-private:
-    std::vector<std::pair<std::uint8_t, int>> layers_; // in the order met
-    FirstFew objects_;
-};
+// Named by its whole name, or by its place in the drawing when it has none.
+void PassOver(ObjectsWithoutGeometry& found, const TObjectRec& rec, Handle handle);
 
 } // namespace mv

@@ -16,26 +16,6 @@ constexpr char kBoundaryLayer[] = "UYG_SINIR";
 
 } // namespace
 
-void ObjectsWithoutGeometry::Add(const ScannedObject& object)
-{
-    const std::string name = object.Rec.Name.Utf8();
-    objects_.Add(name.empty() ? strings::kObjectNumber(object.Number) : name);
-    const std::string layer = object.LayerName.Utf8();
-    const auto same = std::ranges::find(layers_, layer, &std::pair<std::string, int>::first);
-    if (same == layers_.end())
-        layers_.emplace_back(layer, 1);
-    else
-        ++same->second;
-}
-
-std::string ObjectsWithoutGeometry::Layers() const
-{
-    std::string text;
-    for (const auto& [layer, count] : layers_)
-        text += (text.empty() ? "" : ", ") + strings::kObjectsOfLayer(layer, count);
-    return text;
-}
-
 bool HasGeometry(const ScannedObject& object)
 {
     return object.Geometry && Ask(*object.Geometry, &PPlinetype::GetCount) > 0;
@@ -74,7 +54,7 @@ void TAppControlFuncBase::ScanParcels(const TParcelEvent& onParcel)
         if (object.Rec.Code != kParcelCode)
             return;
         if (!HasGeometry(object))
-            return withoutGeometry_.Add(object);
+            return PassOverWithoutGeometry(object);
         if (object.ParselData.IsEmpty())
             withoutRow_.Add(object.Rec.Name.Utf8());
         onParcel(object);
@@ -85,6 +65,11 @@ void TAppControlFuncBase::PassOverForType(const ScannedObject& parcel)
 {
     if (!parcel.ParselData.IsEmpty() && TypeOf(parcel) != ParcelType::PublicUse)
         ofOtherType_.Add(parcel.Rec.Name.Utf8());
+}
+
+void TAppControlFuncBase::PassOverWithoutGeometry(const ScannedObject& object)
+{
+    withoutGeometry_.Add(object.LayerName.Utf8(), object.Rec.Name.Utf8(), object.Number);
 }
 
 void TAppControlFuncBase::Scan(const ShortText& layerFilter, TParcelEvent handler)
@@ -98,7 +83,7 @@ void TAppControlFuncBase::BoundaryHandler(const ScannedObject& object)
     if (!SameAsciiText(object.LayerName.Bytes(), kBoundaryLayer))
         return;
     if (!HasGeometry(object))
-        withoutGeometry_.Add(object);
+        PassOverWithoutGeometry(object);
     else if (!boundary_)
         boundary_ = CopyGeometry(object);
 }

@@ -5,6 +5,7 @@
 #include "mvcontrol/appcheck/scan/project_iterator.h"
 #include "mvcontrol/lib/first_few.h"
 #include "mvcontrol/lib/pline.h"
+#include "mvcontrol/lib/without_geometry.h"
 
 #include <optional>
 
@@ -30,20 +31,6 @@ Pline CopyGeometry(const ScannedObject& object);
 
 // The parcels of the drawing that a check could not count, and the first few of their keys.
 using UncountedParcels = FirstFew;
-
-// The objects that a check passed over for want of a geometry: how many, the first few by name (or by their place
-// in the file when they have none), and how many of each layer.
-class ObjectsWithoutGeometry {
-public:
-    void Add(const ScannedObject& object);
-    const FirstFew& Objects() const { return objects_; }
-    // "PARSEL tabakasında 2, UYG_SINIR tabakasında 1"
-    std::string Layers() const;
-
-private:
-    FirstFew objects_;
-    std::vector<std::pair<std::string, int>> layers_; // in the order in which they were met
-};
 
 // Whether the object has a vertex. A NULL or an empty geometry has none.
 bool HasGeometry(const ScannedObject& object);
@@ -86,6 +73,7 @@ protected:
     // Of a parcel that the handler does not count for its PARSELTIP. A parcel without a row, or the public-use
     // parcel that the registration adds, is not one.
     void PassOverForType(const ScannedObject& parcel);
+    void PassOverWithoutGeometry(const ScannedObject& object);
 
     const std::optional<Pline>& Boundary() const { return boundary_; }
     const WideString& ProjectMetadataXml() const { return iterator_.ProjectMetadataXml(); }
