@@ -217,6 +217,10 @@ GeoPackage::GeoPackage(const fs::path& path, Access access)
                                             : OpenDataset(path, GDAL_OF_UPDATE));
     if (!dataset_)
         Verify(OGRERR_FAILURE);
+    // GDAL gives out a new file whose tables it failed to make, such as on a full disk. What it found wanting in
+    // an existing one, such as a system that it does not know, is no failure of the save.
+    if (access == Access::Create)
+        Verify();
     listener_.failure.reset();
     Verify(dataset_->StartTransaction());
 }
