@@ -2,6 +2,7 @@
 #include "small_disk.h"
 
 #include "host/drawing/drawing.h"
+#include "platform/registry.h"
 #include "samples/drawing_file.h"
 #include "tests/support/host_run.h"
 #include "tests/support/sandbox.h"
@@ -20,6 +21,7 @@ using testing::AnyOf;
 using testing::Contains;
 using testing::EndsWith;
 using testing::IsEmpty;
+using testing::ThrowsMessage;
 
 constexpr double kEast = 485'000;
 constexpr double kNorth = 4'420'000;
@@ -85,6 +87,23 @@ TEST(HostFiles, TheRemovalsNewDrawingOnAFullDiskSaysSo)
         for (const std::string& message : run.Of("message"))
             EXPECT_THAT(message, EndsWith("Disk dolu.")) << fill << " KB filled";
     }
+}
+
+TEST(HostFiles, SettingsThatCannotBeWrittenSayWhy)
+{
+    SmallDisk disk("config", 64);
+    if (!disk.Mounted())
+        GTEST_SKIP() << kNoSmallDisk;
+    const platform::RegistryKey key("Morvat6");
+    key.Write("Sayi", 1);
+    const std::string failed = "Ayarlar yazılamadı: " + platform::RegistryFile().string() + ": ";
+    Fill(disk.Path("dolgu"), 64);
+    EXPECT_THAT([&] { key.Write("Metin", std::string(20'000, 'x')); },
+                ThrowsMessage<Error>(failed + "Disk dolu."));
+    fs::remove(disk.Path("dolgu"));
+    disk.MakeReadOnly();
+    EXPECT_THAT([&] { key.Write("Metin", "y"); }, ThrowsMessage<Error>(failed + "Disk salt okunur."));
+    EXPECT_EQ(key.ReadAs<std::int32_t>("Sayi"), 1);
 }
 
 } // namespace
