@@ -293,12 +293,25 @@ void GeoPackage::ForEachRow(OGRLayer& table, std::span<const int> read,
     };
     if (answer && same(*answer->GetLayerDefn())) {
         for (const auto& feature : *answer)
-            visit(Row(*feature, &stored));
+            Visit(table, Row(*feature, &stored), visit);
     } else {
         for (const auto& feature : table)
-            visit(Row(*feature));
+            Visit(table, Row(*feature), visit);
     }
     Verify();
+}
+
+// GDAL tells of a cell that it could not read, such as a damaged geometry, as it reads the row.
+void GeoPackage::Visit(OGRLayer& table, const Row& row, const std::function<void(const Row&)>& visit)
+{
+    if (listener_.failure) {
+        const std::string cause = platform::FailureCause(*listener_.failure, kDamaged);
+        if (std::string_view(table.GetName()) == "objects")
+            throw Error(fmt::format("{} numaralı kayıt okunamadı: {}", row.Id(), cause));
+        throw Error(
+            fmt::format("\"{}\" tablosunun {} numaralı kaydı okunamadı: {}", table.GetName(), row.Id(), cause));
+    }
+    visit(row);
 }
 
 void GeoPackage::Verify() const
