@@ -6,6 +6,7 @@
 #include "host/ui/ribbon_bar.h"
 #include "host/ui/ribbon_file.h"
 #include "host/ui/status_report.h"
+#include "platform/desktop.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 
@@ -43,8 +44,7 @@ QIcon CommandIcon(const Ribbon& ribbon, std::int32_t index)
 // A module's form may stay on top of this window, and would hide a dialog that did not.
 int RunOnTop(QDialog& dialog, QWidget* owner)
 {
-    QWidget* const modal = QApplication::activeModalWidget();
-    dialog.setParent(modal ? modal : owner, dialog.windowFlags() | Qt::WindowStaysOnTopHint);
+    dialog.setParent(platform::DialogOwner(owner), dialog.windowFlags() | Qt::WindowStaysOnTopHint);
     return dialog.exec();
 }
 
