@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace mv::platform {
 
 namespace {
@@ -28,11 +30,26 @@ void SetApplicationWindow(WindowHandle window)
     applicationWindow = WindowOf(window);
 }
 
+QWidget* DialogOwner(QWidget* fallback)
+{
+    if (QWidget* const modal = QApplication::activeModalWidget())
+        return modal;
+    const auto staysOnTop = [](const QWidget* window) {
+        return window && window->isVisible() && !window->isMinimized() && !window->isModal() &&
+               (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog) &&
+               window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+    if (QWidget* const active = QApplication::activeWindow(); staysOnTop(active))
+        return active;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto onTop = std::ranges::find_if(windows, staysOnTop);
+    return onTop != windows.end() ? *onTop : fallback;
+}
+
 void ShowMessage(std::string_view text)
 {
-    QWidget* const modal = QApplication::activeModalWidget();
     QMessageBox box(QMessageBox::Information, "Morvat", ToQt(text), QMessageBox::NoButton,
-                    modal ? modal : applicationWindow.data());
+                    DialogOwner(applicationWindow.data()));
     box.setTextFormat(Qt::PlainText);
     box.addButton("Tamam", QMessageBox::AcceptRole);
     box.exec();

@@ -26,6 +26,11 @@ inline QWidget* WindowOf(WindowHandle handle)
 WindowHandle ApplicationWindow();
 void SetApplicationWindow(WindowHandle window);
 
+// The window that a new dialog is to be owned by, so that the window manager keeps it above that one: the modal
+// dialog, else the form on the screen that stays on top of the others (a dialog owned by a window below it would
+// open underneath it and look as if the program hung), else `fallback`.
+QWidget* DialogOwner(QWidget* fallback);
+
 // The plain modal message box, which needs no companion library.
 void ShowMessage(std::string_view text);
 void Beep();

@@ -2,8 +2,10 @@
 // string, and a binary value {"hex": "…"}.
 #include "platform/registry.h"
 
+#include "platform/failure.h"
 #include "platform/qt_text.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -11,6 +13,12 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QSysInfo>
+
+#include <fmt/core.h>
+#include <signal.h>
+
+#include <cerrno>
 
 namespace mv::platform {
 
@@ -23,9 +31,60 @@ QString FileName()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/morvat/registry.json";
 }
 
-[[noreturn]] void FailToWrite()
+[[noreturn]] void FailToWrite(const std::string& cause)
 {
-    throw Error("Ayarlar yazılamadı: " + FileName().toStdString());
+    throw Error(fmt::format("Ayarlar yazılamadı: {}: {}", FileName().toStdString(), cause));
+}
+
+[[noreturn]] void FailToWrite(const QFileDevice& file)
+{
+    FailToWrite(FailureCause(file.errorString().toStdString(), "Dosyaya yazılamadı."));
+}
+
+[[noreturn]] void FailToLock(const QLockFile& lock)
+{
+    switch (lock.error()) {
+    case QLockFile::LockFailedError:
+        FailToWrite("Dosya başka bir program tarafından kilitlenmiş.");
+    // Qt tells a read-only disk as a want of permission, and the lock's failure, if any, in errno.
+    case QLockFile::PermissionError:
+        FailToWrite(FailureCause(errno == EROFS ? EROFS : EACCES));
+    default:
+        FailToWrite(FailureCause(errno != 0 ? errno : EIO));
+    }
+}
+
+void RequireFolder()
+{
+    std::error_code failure;
+    std::filesystem::create_directories(QFileInfo(FileName()).path().toStdString(), failure);
+    if (failure)
+        FailToWrite(FailureCause(failure.value()));
+}
+
+bool IsRunningHere(qint64 pid, const QString& machine)
+{
+    return machine != QSysInfo::machineHostName() || kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
+// While it removes the lock of a program that ended without removing it, a program holds a lock on that removal,
+// named after the lock with ".rmlock". When it is killed then, that one stays, and each program that later finds
+// the lock held removes it by taking another one, which may stay in turn.
+void RemoveAbandonedLocks()
+{
+    const QFileInfo file(FileName());
+    const QDir folder = file.dir();
+    for (const QString& name : folder.entryList({file.fileName() + ".lock.rmlock*"}, QDir::Files | QDir::Hidden)) {
+        const QString path = folder.filePath(name);
+        QLockFile lock(path);
+        qint64 pid = 0;
+        QString machine, program;
+        const bool named = lock.getLockInfo(&pid, &machine, &program);
+        const bool old =
+            QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime()) > lock.staleLockTime();
+        if (named ? !IsRunningHere(pid, machine) : old)
+            QFile::remove(path);
+    }
 }
 
 // Nothing when the file is there but cannot be read or understood.
@@ -43,15 +102,15 @@ void SetDamagedFileAside()
     QString aside = FileName() + ".damaged";
     for (int number = 2; QFile::exists(aside); ++number)
         aside = FileName() + ".damaged" + QString::number(number);
-    if (!QFile::rename(FileName(), aside))
-        FailToWrite();
+    if (QFile damaged(FileName()); !damaged.rename(aside))
+        FailToWrite(damaged);
 }
 
 void Store(const QJsonObject& keys)
 {
     QSaveFile file(FileName());
     if (!file.open(QFile::WriteOnly) || file.write(QJsonDocument(keys).toJson()) < 0 || !file.commit())
-        FailToWrite();
+        FailToWrite(file);
 }
 
 // A name keeps the spelling with which it was first written.
@@ -90,10 +149,11 @@ std::optional<RegistryValue> FromJson(const QJsonValue& json)
 // An undefined value deletes.
 void Change(std::string_view path, std::string_view name, const QJsonValue& value)
 {
-    QDir().mkpath(QFileInfo(FileName()).path());
+    RequireFolder();
+    RemoveAbandonedLocks();
     QLockFile lock(FileName() + ".lock");
     if (!lock.tryLock(kLockWaitMs))
-        FailToWrite();
+        FailToLock(lock);
 
     const std::optional<QJsonObject> loaded = Load();
     if (!loaded)

@@ -1,7 +1,9 @@
 #include "platform/system.h"
 
+#include "platform/failure.h"
 #include "platform/paths.h"
 
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
@@ -75,6 +77,8 @@ PrivateFolder::PrivateFolder()
     std::string path = parent / "morvat-XXXXXX";
     if (mkdtemp(path.data()))
         path_ = path + '/';
+    else
+        cause_ = FailureCause(errno);
 }
 
 PrivateFolder::~PrivateFolder()

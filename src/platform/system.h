@@ -35,10 +35,13 @@ public:
     const std::string& Path() const { return path_; }
     // Where it is made, with the final separator.
     const std::string& Parent() const { return parent_; }
+    // Why it could not be made, in Turkish; empty when it was.
+    const std::string& Cause() const { return cause_; }
 
 private:
     std::string parent_;
     std::string path_;
+    std::string cause_;
 };
 
 } // namespace mv::platform

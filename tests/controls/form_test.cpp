@@ -3,6 +3,8 @@
 #include "platform/desktop.h"
 #include "sample_form.h"
 
+#include <QApplication>
+#include <QLayout>
 #include <QWindow>
 
 namespace mv::test {
@@ -109,6 +111,36 @@ TEST_F(Forms, BelongToTheWindowOfTheMomentWhichNeverDeletesThem)
         EXPECT_EQ(inner.windowHandle()->transientParent(), nullptr) << "minimising it could take the host along";
     }
     EXPECT_TRUE(outer.ShowModalTo([&] { outer.accept(); }));
+}
+
+// Owned by the host's window, it would open underneath a form that stays on top, out of the user's reach.
+TEST_F(Forms, ComeAboveAFormThatStaysOnTop)
+{
+    QWidget hostWindow, onTop(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    hostWindow.show();
+    onTop.show();
+    platform::SetApplicationWindow(platform::HandleOf(&hostWindow));
+    SampleForm form;
+    form.ShowModalTo([&] {
+        EXPECT_EQ(form.windowHandle()->transientParent(), onTop.windowHandle());
+        EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        form.reject();
+    });
+    platform::SetApplicationWindow(nullptr);
+}
+
+// Below what its layout needs, a form would cut off its controls, such as the ticks at the right of a tree.
+TEST_F(Forms, AreNeverSmallerThanTheirLayoutNeeds)
+{
+    SampleForm form;
+    form.setMinimumSize(10, 10);
+    form.setFont(QFont(form.font().family(), 30));
+    form.Open();
+    form.resize(10, 10);
+    QApplication::processEvents();
+    const QSize needed = form.QWidget::layout()->totalMinimumSize();
+    EXPECT_GE(form.width(), needed.width());
+    EXPECT_GE(form.height(), needed.height());
 }
 
 TEST_F(Forms, GrowUntilTheirCaptionsFitALargeFont)

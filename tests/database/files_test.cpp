@@ -6,6 +6,10 @@
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <filesystem>
 
 namespace mv::platform {
 namespace {
@@ -31,6 +35,28 @@ TEST(DatabaseFiles, BadOnesAreRefusedAndLeftAsTheyWere)
         EXPECT_THROW(db.Execute("CREATE TABLE U (K LONG)"), Error) << bytes.size();
         EXPECT_EQ(ReadFile(path), bytes);
     }
+}
+
+// A pipe would leave SQLite waiting for a writer, and a device read as an empty database.
+TEST(DatabaseFiles, WhatIsNoFileIsNotTakenForAMissingOne)
+{
+    const std::string pipe = test::InSandbox("boru.MDB"), device = test::InSandbox("aygıt.MDB");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(test::InSandbox("klasör.MDB"));
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {pipe, "Bu bir dosya değil: " + pipe},
+        {test::InSandbox("klasör.MDB"), "Bu bir klasör, dosya değil: " + test::InSandbox("klasör.MDB")},
+    };
+    // A device of its own, like the system's empty one; only root may make one.
+    if (mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0)
+        cases.emplace_back(device, "Bu bir dosya değil: " + device);
+    for (const auto& [path, message] : cases) {
+        Connection db(ConnectionStringOf(path));
+        EXPECT_THAT([&] { db.Open(); }, ThrowsMessage<Error>(message));
+        EXPECT_THROW(CreateDatabaseFile(db.ConnectionString()), Error) << path;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_TRUE(!std::filesystem::exists(device) || std::filesystem::is_character_file(device));
 }
 
 // GDAL passes on SQLite's words, and they are known only by their text.

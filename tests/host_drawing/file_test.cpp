@@ -345,6 +345,24 @@ TEST(DrawingFile, ABadFileIsRefusedByName)
     }
 }
 
+// GDAL's words come after the record that they are about.
+TEST(DrawingFile, ARecordThatCannotBeReadIsNamed)
+{
+    const std::string good = ReadFile(WriteParcels(20));
+    const std::pair<const char*, const char*> cases[] = {
+        {"substr(geom, 1, 70)", "Length of input WKB is too small"},
+        {"X'0102030405'", "Unable to read geometry"},
+    };
+    for (int number = 0; const auto& [geometry, words] : cases) {
+        const std::string path = InSandbox(std::to_string(number++) + ".mvz");
+        WriteFile(path, good);
+        Sql(path, fmt::format("UPDATE objects SET geom = {} WHERE fid = 15", geometry));
+        EXPECT_THAT([&] { Drawing::Open(path); },
+                    ThrowsMessage<Error>(StartsWith(
+                        path + " açılamadı: 15 numaralı kayıt okunamadı: Dosya bozuk ya da eksik.\n" + words)));
+    }
+}
+
 TEST(DrawingFile, ReadingLeavesNoTrace)
 {
     const std::string path = WriteParcels(1, "proje/%41 ?#.mvz");

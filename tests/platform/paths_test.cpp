@@ -49,6 +49,15 @@ TEST(PrivateFolder, IsPrivateAndOutlivesItsOwnerOnlyForTheFilesLeftInIt)
     }
     EXPECT_TRUE(FolderExists(used));
     EXPECT_FALSE(FolderExists(unused));
+    EXPECT_EQ(PrivateFolder().Cause(), "");
+}
+
+TEST(PrivateFolder, ThatCannotBeMadeSaysWhy)
+{
+    qputenv("TMPDIR", QByteArray::fromStdString(InSandbox("yok")));
+    const PrivateFolder made;
+    EXPECT_EQ(made.Path(), "");
+    EXPECT_EQ(made.Cause(), "Böyle bir dosya ya da klasör yok.");
 }
 
 } // namespace

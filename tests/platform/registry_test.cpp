@@ -2,7 +2,12 @@
 #include "platform/registry.h"
 #include "tests/support/sandbox.h"
 
+#include <QSysInfo>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace mv::platform {
 namespace {
@@ -44,6 +49,32 @@ TEST(Registry, AWriteThatCannotBeMadeIsAnError)
 {
     WriteFile(test::InSandbox("config"), "a file where the folder should be");
     EXPECT_THROW(RegistryKey("Morvat6").Write("Sayi", 1), Error);
+}
+
+// A program that was killed while it removed a stale lock leaves the lock on that removal, which nothing else
+// removes once the stale lock is gone. It is swept at the next write; one of a program that runs is left alone.
+TEST(Registry, LocksOfProgramsThatEndedAreSwept)
+{
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string machine = QSysInfo::machineHostName().toStdString();
+    const std::string lock = RegistryFile().string() + ".lock";
+    const auto leave = [&](const std::string& name, pid_t pid) {
+        WriteFile(name, fmt::format("{}\nmvhost\n{}\n", pid, machine));
+    };
+    const RegistryKey key("Morvat6");
+    key.Write("Sayi", 1);
+    leave(lock + ".rmlock", ended);
+    leave(lock + ".rmlock.rmlock", ended);
+    leave(lock + ".rmlock.rmlock.rmlock", getpid());
+    key.Write("Sayi", 2);
+    EXPECT_EQ(key.ReadAs<std::int32_t>("Sayi"), 2);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(RegistryFile().parent_path()))
+        left.push_back(entry.path().filename());
+    EXPECT_THAT(left, testing::UnorderedElementsAre("registry.json", "registry.json.lock.rmlock.rmlock.rmlock"));
 }
 
 } // namespace

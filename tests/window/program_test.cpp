@@ -101,6 +101,36 @@ TEST(Program, WindowWithoutADisplayIsOneLineOnHowToGoOn)
     EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
 }
 
+// Two hosts on one drawing: the second saves, then the first does. Its save asks first, and the script's answer,
+// as the player gives it to every box, is yes; the second host's file is then kept as .BAK.
+TEST(Program, ASaveOverAnotherHostsSaveAsksAndKeepsTheOtherFile)
+{
+    const std::string path = InSandbox("Proje.MVZ");
+    samples::DrawingFile{{{"PARSEL", samples::Rectangle(485'000, 4'420'000, 20, 30), "101/1"}}}.Write(path);
+    QProcess first;
+    first.setWorkingDirectory(ToQt(InSandbox()));
+    first.start(ToQt(InInstallation("mvhost")), {ToQt(path), "--script", "-"});
+    first.write("shot açık.png\n");
+    // The step is played once the drawing is open, and the player then waits for the next one.
+    for (int waited = 0; !std::filesystem::exists(InSandbox("açık.png")) && waited < 600; ++waited)
+        first.waitForFinished(100);
+    ASSERT_EQ(first.state(), QProcess::Running) << first.readAllStandardError().toStdString();
+
+    EXPECT_EQ(Play(path, "save").output, Lines());
+    EXPECT_FALSE(std::filesystem::exists(InSandbox("Proje.BAK")));
+    first.write("save\n");
+    first.closeWriteChannel();
+    ASSERT_TRUE(first.waitForFinished(120'000));
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+    EXPECT_EQ(first.readAllStandardOutput().toStdString(),
+              "message\t1\t" + path +
+                  ": Çizimin dosyası, açıldıktan sonra başka bir program tarafından değiştirilmiş. Kaydedilirse "
+                  "dosyanın şimdiki hâli Proje.BAK olarak saklanır. Kaydedilsin mi?\n");
+    EXPECT_TRUE(std::filesystem::exists(InSandbox("Proje.BAK")));
+    // A host that opens the file now has nothing to ask.
+    EXPECT_EQ(Play(path, "save").output, Lines());
+}
+
 TEST(Program, ModuleThatDoesNotStartIsHeardAndThenNamed)
 {
     std::filesystem::copy(InInstallation(), InSandbox("bin"), std::filesystem::copy_options::recursive);

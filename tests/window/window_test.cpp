@@ -10,6 +10,7 @@
 
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 
@@ -237,6 +238,31 @@ TEST_F(Window, FileThatCannotBeOpenedIsNamedAndTheDrawingStays)
     window.Open(InSandbox("Yok.MVZ"));
     EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("Yok.MVZ")));
     EXPECT_EQ(CurrentDrawing().Count(), 2);
+}
+
+// A box owned by the main window would open underneath a form that stays on top, out of reach.
+TEST_F(Window, EveryBoxComesAboveTheFormThatStaysOnTop)
+{
+    QWidget form(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    form.show();
+    std::vector<const QWindow*> owners;
+    const std::function<void()> boxes[] = {
+        [&] { user.ShowHelp("", 0); },
+        [&] { user.Warn("Uyarı"); },
+        [&] { window.ShowError("Hata"); },
+        [&] { EXPECT_FALSE(user.MayReplaceOtherWork("a.mvz", "a.BAK")); },
+    };
+    for (const auto& open : boxes) {
+        Soon([&] {
+            QWidget* const box = QApplication::activeModalWidget();
+            owners.push_back(box ? box->windowHandle()->transientParent() : nullptr);
+            EXPECT_TRUE(box && box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            if (box)
+                box->close();
+        });
+        open();
+    }
+    EXPECT_THAT(owners, testing::Each(form.windowHandle()));
 }
 
 TEST_F(Window, HelpTellsOfTheContextAskedFor)

@@ -1,5 +1,7 @@
 #include "companions/utility/windows.h"
 
+#include "platform/desktop.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -38,7 +40,7 @@ std::pair<QMessageBox::Icon, const char*> LookOf(MessageKind kind)
 QWidget* Owner()
 {
     // A minimised owner would take its dialog off the screen with it.
-    for (QWidget* window : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+    for (QWidget* window : {platform::DialogOwner(nullptr), QApplication::activeWindow()})
         if (IsOnScreen(window))
             return window;
     for (QWidget* window : QApplication::topLevelWidgets())

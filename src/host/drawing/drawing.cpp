@@ -92,14 +92,28 @@ void Drawing::SaveAs(std::string_view path)
     Write(path, false);
 }
 
-void Drawing::Write(std::string_view path, bool keepBackup)
+bool Drawing::ReplacedElsewhere(std::string_view path) const
+{
+    return !path.empty() && stored_->file && platform::ExpandFileName(path) == path_ &&
+           stored_->file->ReplacedAt(path_);
+}
+
+void Drawing::SaveOver(std::string_view path)
+{
+    Write(path, false, true);
+}
+
+void Drawing::Write(std::string_view path, bool keepBackup, bool overOtherWork)
 {
     if (path.empty())
         throw Error("Çizimin dosya adı yok.");
     try {
         std::string fullPath = platform::ExpandFileName(path);
+        const bool ownFile = fullPath == path_ && stored_->file;
+        const HeldFile* const expected = ownFile && !overOtherWork ? &*stored_->file : nullptr;
         *stored_ =
-            WriteDrawing(*this, *stored_, fullPath, keepBackup || (replacesOtherFile_ && fullPath == path_));
+            WriteDrawing(*this, *stored_, fullPath,
+                         keepBackup || overOtherWork || (replacesOtherFile_ && fullPath == path_), expected);
         path_ = std::move(fullPath);
         modified_ = false;
         replacesOtherFile_ = false;

@@ -65,8 +65,14 @@ public:
     // An empty drawing that is to be saved there. Nothing is written before it is saved, and then a file that was
     // there is kept as .BAK; a path that could not be saved to is refused at once.
     static Drawing Create(std::string_view path);
+    // Neither replaces the drawing's own file when another program has saved over it since it was read or last
+    // saved: that work would be lost.
     void Save();
     void SaveAs(std::string_view path);
+    // Whether saving there would be refused for that.
+    bool ReplacedElsewhere(std::string_view path) const;
+    // Saves there all the same, and keeps what the other program saved as .BAK.
+    void SaveOver(std::string_view path);
 
     // Absolute; empty when the drawing has no file and is to have none yet.
     const std::string& Path() const { return path_; }
@@ -120,7 +126,7 @@ private:
     std::int32_t RequireGroup(std::string_view name);
     void Enlist(Handle handle, std::int32_t block);
     void Index(Handle handle);
-    void Write(std::string_view path, bool keepBackup);
+    void Write(std::string_view path, bool keepBackup, bool overOtherWork = false);
 
     std::string path_;
     std::unique_ptr<StoredDrawing> stored_;

@@ -65,6 +65,15 @@ public:
     virtual void DrawingReplaced() = 0;
     // Asked before a drawing with unsaved changes is replaced. The user may save it first.
     virtual bool MayDropDrawing() = 0;
+    // Asked before a save replaces the drawing's file, which another program has saved over since; its work would
+    // then be kept as `backup`. Without a user to ask, nothing is replaced.
+    virtual bool MayReplaceOtherWork(std::string_view /*path*/, std::string_view /*backup*/) { return false; }
+};
+
+// The user chose not to go on. The text says what was not done, for a caller that did not ask him itself.
+class Declined : public Error {
+public:
+    using Error::Error;
 };
 
 } // namespace mv::host

@@ -1,8 +1,20 @@
 #include "host/services/workspace.h"
 
+#include "host/drawing/file/safe_file.h"
+#include "platform/paths.h"
+
 #include <fmt/core.h>
 
 namespace mv::host {
+
+namespace {
+
+std::string BackupNameOf(std::string_view path)
+{
+    return platform::ExtractFileName(BackupOf(platform::ExpandFileName(path)).native());
+}
+
+} // namespace
 
 void Workspace::Read(Handle handle, TObjectRec& rec, PPlinetype* geometry) const
 {
@@ -38,7 +50,13 @@ void Workspace::Replace(Drawing next)
 
 void Workspace::SaveAs(std::string_view path)
 {
-    drawing.SaveAs(path);
+    if (!drawing.ReplacedElsewhere(path)) {
+        drawing.SaveAs(path);
+    } else if (user.MayReplaceOtherWork(path, BackupNameOf(path))) {
+        drawing.SaveOver(path);
+    } else {
+        throw Declined(fmt::format("{} kaydedilmedi: {}", path, kChangedElsewhere));
+    }
     user.DrawingChanged();
 }
 

@@ -6,6 +6,7 @@
 #include "host/ui/ribbon_bar.h"
 #include "host/ui/ribbon_file.h"
 #include "host/ui/status_report.h"
+#include "platform/desktop.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 
@@ -15,6 +16,7 @@
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 
 namespace mv::host {
@@ -42,8 +44,7 @@ QIcon CommandIcon(const Ribbon& ribbon, std::int32_t index)
 // A module's form may stay on top of this window, and would hide a dialog that did not.
 int RunOnTop(QDialog& dialog, QWidget* owner)
 {
-    QWidget* const modal = QApplication::activeModalWidget();
-    dialog.setParent(modal ? modal : owner, dialog.windowFlags() | Qt::WindowStaysOnTopHint);
+    dialog.setParent(platform::DialogOwner(owner), dialog.windowFlags() | Qt::WindowStaysOnTopHint);
     return dialog.exec();
 }
 
@@ -210,6 +211,23 @@ bool MainWindow::MayDropDrawing()
     return answer == QMessageBox::Discard || (answer == QMessageBox::Save && Save());
 }
 
+// The safe answer is the default, and the one that Esc gives.
+bool MainWindow::MayReplaceOtherWork(const QString& path, const QString& backup)
+{
+    QMessageBox question(QMessageBox::Warning, kProduct,
+                         QString("%1: Çizimin dosyası, açıldıktan sonra başka bir program tarafından "
+                                 "değiştirilmiş. Kaydedilirse dosyanın şimdiki hâli %2 olarak saklanır. "
+                                 "Kaydedilsin mi?")
+                             .arg(path, backup),
+                         QMessageBox::NoButton);
+    question.setTextFormat(Qt::PlainText);
+    QPushButton* const replace = question.addButton("Kaydet", QMessageBox::YesRole);
+    question.setDefaultButton(question.addButton("Kaydetme", QMessageBox::NoRole));
+    question.setEscapeButton(question.defaultButton());
+    RunOnTop(question, this);
+    return question.clickedButton() == replace;
+}
+
 void MainWindow::UpdateTitle()
 {
     const Drawing& drawing = host_.CurrentDrawing();
@@ -239,6 +257,8 @@ bool MainWindow::Attempt(const std::function<void()>& work)
     try {
         work();
         return true;
+    } catch (const Declined&) {
+        return false; // the user has just said so
     } catch (const std::exception& failure) {
         ShowError(failure.what());
         return false;

@@ -46,6 +46,7 @@ public:
     void Open(const std::string& path);
     // Asks only when there are unsaved changes.
     bool MayDropDrawing();
+    bool MayReplaceOtherWork(const QString& path, const QString& backup);
     void UpdateTitle();
 
     // Modal, and above whichever window the user is in.

@@ -220,6 +220,12 @@ bool WindowServices::MayDropDrawing()
     return window_.MayDropDrawing();
 }
 
+bool WindowServices::MayReplaceOtherWork(std::string_view path, std::string_view backup)
+{
+    CatchUp();
+    return window_.MayReplaceOtherWork(ToQt(path), ToQt(backup));
+}
+
 void WindowServices::KeepPainted()
 {
     if (!pump_.IsDue())

@@ -57,6 +57,7 @@ public:
     void DrawingChanged() override { drawingChanged_ = true; }
     void DrawingReplaced() override;
     bool MayDropDrawing() override;
+    bool MayReplaceOtherWork(std::string_view path, std::string_view backup) override;
 
 private:
     void KeepPainted();

@@ -146,6 +146,10 @@ bool Form::EditsAccept()
 void Form::FitContents()
 {
     ensurePolished();
+    // A minimum that the form was designed with can be less than its layout needs in this font, and below that the
+    // layout would cut its controls off.
+    if (layout())
+        setMinimumSize(minimumSize().expandedTo(layout()->totalMinimumSize()));
     QSize fitting = testAttribute(Qt::WA_Resized) ? size().expandedTo(minimumSizeHint()) : sizeHint();
     if (layout() && layout()->hasHeightForWidth())
         fitting = QLayout::closestAcceptableSize(this, fitting).expandedTo(fitting);
@@ -159,9 +163,7 @@ void Form::FitContents()
 
 void Form::JoinOwner()
 {
-    QWidget* owner = QApplication::activeModalWidget();
-    if (!owner)
-        owner = platform::WindowOf(platform::ApplicationWindow());
+    QWidget* const owner = platform::DialogOwner(platform::WindowOf(platform::ApplicationWindow()));
     // A modeless form gets no owner: some window managers would minimise the host along with it, just when the
     // user is to pick in the drawing.
     create();

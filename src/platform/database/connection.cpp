@@ -77,6 +77,7 @@ const std::shared_ptr<Session>& Connection::OpenSession()
 void CreateDatabaseFile(std::string_view connectionString)
 {
     const std::string path = ExpandFileName(DataSource(connectionString));
+    RefuseWhatIsNoFile(path);
     const std::string draft = fmt::format("{}.{}.new", path, getpid());
     try {
         WriteFile(draft, "");

@@ -57,6 +57,9 @@ private:
 // Why the database can be read and not written, for a genuine Jet / ACE file; nothing for any other.
 std::optional<std::string> WhyOnlyRead(std::string_view path);
 
+// Throws when something that is not a file, such as a folder, a pipe or a device, is at the path.
+void RefuseWhatIsNoFile(std::string_view path);
+
 // Makes the empty database that the string names. An existing file is replaced only once the new one is whole.
 void CreateDatabaseFile(std::string_view connectionString);
 

@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
+
 namespace mv::platform {
 
 namespace {
@@ -17,6 +19,17 @@ std::string JetRefusal(std::string_view path)
 
 } // namespace
 
+// A pipe would leave SQLite waiting, a device read as an empty database, and a new database replace either.
+void RefuseWhatIsNoFile(std::string_view path)
+{
+    std::error_code unseen;
+    const std::filesystem::file_status status = std::filesystem::status(NativePath(ExpandFileName(path)), unseen);
+    if (std::filesystem::is_directory(status))
+        throw Error(fmt::format("Bu bir klasör, dosya değil: {}", path));
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw Error(fmt::format("Bu bir dosya değil: {}", path));
+}
+
 std::optional<std::string> WhyOnlyRead(std::string_view path)
 {
     const std::string native = NativePath(ExpandFileName(path));
@@ -27,6 +40,7 @@ std::optional<std::string> WhyOnlyRead(std::string_view path)
 
 Session::Session(std::string_view path) : path_(ExpandFileName(path))
 {
+    RefuseWhatIsNoFile(path);
     if (!FileExists(path_))
         throw Error(fmt::format("Veritabanı dosyası bulunamadı: {}", path));
     // SQLite goes first: to open and close one of its files behind its back drops the locks of the whole process.

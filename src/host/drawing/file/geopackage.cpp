@@ -217,6 +217,10 @@ GeoPackage::GeoPackage(const fs::path& path, Access access)
                                             : OpenDataset(path, GDAL_OF_UPDATE));
     if (!dataset_)
         Verify(OGRERR_FAILURE);
+    // GDAL gives out a new file whose tables it failed to make, such as on a full disk. What it found wanting in
+    // an existing one, such as a system that it does not know, is no failure of the save.
+    if (access == Access::Create)
+        Verify();
     listener_.failure.reset();
     Verify(dataset_->StartTransaction());
 }
@@ -289,12 +293,25 @@ void GeoPackage::ForEachRow(OGRLayer& table, std::span<const int> read,
     };
     if (answer && same(*answer->GetLayerDefn())) {
         for (const auto& feature : *answer)
-            visit(Row(*feature, &stored));
+            Visit(table, Row(*feature, &stored), visit);
     } else {
         for (const auto& feature : table)
-            visit(Row(*feature));
+            Visit(table, Row(*feature), visit);
     }
     Verify();
+}
+
+// GDAL tells of a cell that it could not read, such as a damaged geometry, as it reads the row.
+void GeoPackage::Visit(OGRLayer& table, const Row& row, const std::function<void(const Row&)>& visit)
+{
+    if (listener_.failure) {
+        const std::string cause = platform::FailureCause(*listener_.failure, kDamaged);
+        if (std::string_view(table.GetName()) == "objects")
+            throw Error(fmt::format("{} numaralı kayıt okunamadı: {}", row.Id(), cause));
+        throw Error(
+            fmt::format("\"{}\" tablosunun {} numaralı kaydı okunamadı: {}", table.GetName(), row.Id(), cause));
+    }
+    visit(row);
 }
 
 void GeoPackage::Verify() const

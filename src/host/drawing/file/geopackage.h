@@ -93,6 +93,7 @@ private:
     using Answer = std::unique_ptr<OGRLayer, std::function<void(OGRLayer*)>>;
     Answer Ask(const std::string& sql);
     void Widen(OGRLayer& table, int column, OGRFieldType type);
+    void Visit(OGRLayer& table, const Row& row, const std::function<void(const Row&)>& visit);
 
     Listener listener_;
     GDALDatasetUniquePtr dataset_;

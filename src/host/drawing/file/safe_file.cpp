@@ -50,12 +50,6 @@ void RequireRegularFile(const fs::path& path)
         throw Error("Bu bir dosya değil.");
 }
 
-fs::path BackupOf(const fs::path& file)
-{
-    const bool isBackup = SameAsciiText(file.extension().native(), ".BAK");
-    return isBackup ? file.native() + ".BAK" : platform::ChangeFileExt(file.native(), ".BAK");
-}
-
 // An earlier backup may be the only copy of another drawing, so it makes way as .BAK1, .BAK2, …
 fs::path FreeBackupName(const fs::path& file)
 {
@@ -135,6 +129,14 @@ bool HoldsOnlyADraft(const fs::path& folder)
 
 } // namespace
 
+const char kChangedElsewhere[] = "Çizimin dosyası, açıldıktan sonra başka bir program tarafından değiştirilmiş.";
+
+fs::path BackupOf(const fs::path& file)
+{
+    const bool isBackup = SameAsciiText(file.extension().native(), ".BAK");
+    return isBackup ? file.native() + ".BAK" : platform::ChangeFileExt(file.native(), ".BAK");
+}
+
 void RemoveAbandonedDraftsBeside(const fs::path& file) noexcept
 try {
     std::error_code failure;
@@ -191,7 +193,18 @@ void HeldFile::CopyTo(const fs::path& target) const
     copy.close();
     Require(copy && count == 0);
     if (CurrentStamp() != stamp_)
-        throw Error("Çizimin dosyası, açıldıktan sonra başka bir program tarafından değiştirilmiş.");
+        throw Error(kChangedElsewhere);
+}
+
+// A save replaces a file by a rename, so that the file that was opened stays whole under its old descriptor.
+bool HeldFile::ReplacedAt(const fs::path& path) const
+{
+    struct stat held {
+    }, there{};
+    Require(fstat(Descriptor(), &held) == 0);
+    if (stat(path.c_str(), &there) != 0)
+        return false;
+    return held.st_dev != there.st_dev || held.st_ino != there.st_ino;
 }
 
 void HeldFile::FlushToDisk() const
@@ -223,10 +236,12 @@ Replacement::~Replacement()
     fs::remove_all(folder_, ignored);
 }
 
-HeldFile Replacement::Commit(bool keepBackup)
+HeldFile Replacement::Commit(bool keepBackup, const HeldFile* expected)
 {
     HeldFile file(Draft());
     file.FlushToDisk();
+    if (expected && expected->ReplacedAt(target_))
+        throw Error(kChangedElsewhere);
     if (fs::exists(target_)) {
         std::error_code unsupported;
         fs::permissions(Draft(), fs::status(target_).permissions(), unsupported);

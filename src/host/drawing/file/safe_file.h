@@ -22,6 +22,9 @@ public:
     std::string Head(std::size_t size) const;
     // Refuses when the content has changed since it was opened.
     void CopyTo(const std::filesystem::path& target) const;
+    // Whether the path leads to another file now: one that another program saved there by replacing this one.
+    // False when nothing is there.
+    bool ReplacedAt(const std::filesystem::path& path) const;
     void FlushToDisk() const;
 
 private:
@@ -49,11 +52,17 @@ public:
     Replacement& operator=(const Replacement&) = delete;
 
     std::filesystem::path Draft() const;
-    HeldFile Commit(bool keepBackup);
+    // Refuses when `expected` is given and another file has taken its place at the target meanwhile.
+    HeldFile Commit(bool keepBackup, const HeldFile* expected = nullptr);
 
 private:
     std::filesystem::path target_, folder_;
 };
+
+// What the backup of that file is called.
+std::filesystem::path BackupOf(const std::filesystem::path& file);
+
+extern const char kChangedElsewhere[];
 
 // Removes the drafts beside the file that processes of this machine left when they ended before finishing them.
 // Nothing else is touched, and a failure is no concern of the caller's.

@@ -40,8 +40,9 @@ struct StoredDrawing {
 Drawing ReadDrawing(const std::string& path);
 // Of the file's objects, without reading them.
 std::optional<CoordinateSystem> ReadSystem(const std::string& path);
+// Refuses, and writes nothing, when `expected` is given and another file has taken its place at the path.
 StoredDrawing WriteDrawing(const Drawing& drawing, const StoredDrawing& stored, const std::string& path,
-                           bool keepBackup);
+                           bool keepBackup, const HeldFile* expected);
 
 // A finite number that was stored as text, with a decimal point or comma.
 std::optional<double> StoredNumber(std::string_view text);

@@ -242,8 +242,10 @@ void StartFile(const std::filesystem::path& path, const std::optional<Coordinate
 } // namespace
 
 StoredDrawing WriteDrawing(const Drawing& drawing, const StoredDrawing& stored, const std::string& path,
-                           bool keepBackup)
+                           bool keepBackup, const HeldFile* expected)
 {
+    if (expected && expected->ReplacedAt(path))
+        throw Error(kChangedElsewhere);
     RequireNoPendingChanges(path);
     RemoveAbandonedDraftsBeside(path);
     Replacement replacement(path);
@@ -259,7 +261,7 @@ StoredDrawing WriteDrawing(const Drawing& drawing, const StoredDrawing& stored, 
     GeoPackage file(replacement.Draft(), GeoPackage::Access::Update);
     Writer(file, drawing, written).Write();
     file.Commit();
-    written.file = replacement.Commit(keepBackup);
+    written.file = replacement.Commit(keepBackup, expected);
     return written;
 }
 
