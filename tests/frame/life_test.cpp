@@ -277,8 +277,8 @@ TEST(Module, SaysAtOnceWhereItCouldNotMakeItsTemporaryFolder)
     setenv("TMPDIR", missing.c_str(), true);
     const HostRun run = RunHost(zoning, samples::walkthrough::ApplicationCheck(1, zoning));
     EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_THAT(run.Of("message"), ElementsAre("0\tGeçici dosya oluşturulamadı: " + missing,
-                                               "2\tMVCONTROL Geçici dosya oluşturulamadı: " + missing));
+    const std::string told = "Geçici dosya oluşturulamadı: " + missing + " Böyle bir dosya ya da klasör yok.";
+    EXPECT_THAT(run.Of("message"), ElementsAre("0\t" + told, "2\tMVCONTROL " + told));
 }
 
 TEST(Module, TakesItsScratchFilesAwayAndLeavesItsReportsForTheBrowser)

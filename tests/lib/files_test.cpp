@@ -39,8 +39,9 @@ TEST(TempFiles, AFolderThatIsGoneOrWasNeverMadeIsAnErrorThatNamesIt)
     }
     const TempFolder neverMade;
     const std::string where = "Geçici dosya oluşturulamadı: " + InSandbox("tmp/");
-    EXPECT_THAT(messages.Take(), testing::ElementsAre("0\t" + where));
-    EXPECT_THAT([] { FileUtils::CreateTempFile(); }, testing::ThrowsMessage<Error>(where));
+    EXPECT_THAT(messages.Take(), testing::ElementsAre("0\t" + where + " Böyle bir dosya ya da klasör yok."));
+    EXPECT_THAT([] { FileUtils::CreateTempFile(); },
+                testing::ThrowsMessage<Error>(where + "\nBöyle bir dosya ya da klasör yok."));
 }
 
 TEST(TempFiles, ScratchFilesGoAndReportsStay)

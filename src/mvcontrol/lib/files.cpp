@@ -38,13 +38,20 @@ std::string TempFolderName()
     return tempFolder->Path().empty() ? tempFolder->Parent() : tempFolder->Path();
 }
 
+// "Geçici dosya oluşturulamadı: …" with its cause on a line of its own, when there is one.
+std::string NoTempFile(std::string_view cause)
+{
+    const std::string failed = strings::kNoTempFile(TempFolderName());
+    return cause.empty() ? failed : failed + "\n" + std::string(cause);
+}
+
 } // namespace
 
 TempFolder::TempFolder()
 {
     tempFolder = &folder_;
     if (folder_.Path().empty())
-        platform::ShowMessage(strings::kNoTempFile(folder_.Parent()));
+        platform::ShowMessage(NoTempFile(folder_.Cause()));
 }
 
 TempFolder::~TempFolder()
@@ -76,14 +83,15 @@ std::string FileUtils::NewTempFileName(std::string_view extension)
 std::string FileUtils::CreateTempFile()
 {
     // Without a private folder the name would be relative, and the file land wherever the host was started.
+    if (GetTempPathStr().empty())
+        throw Error(NoTempFile(tempFolder ? tempFolder->Cause() : std::string()));
     int cause = 0;
-    for (int tries = 0; tries < kMostTries && !GetTempPathStr().empty(); ++tries)
+    for (int tries = 0; tries < kMostTries; ++tries)
         if (std::string name = NewTempFileName("TMP"); TestFileAccess(name, FileMode::New))
             return name;
         else
             cause = errno;
-    const std::string failed = strings::kNoTempFile(TempFolderName());
-    throw Error(cause == 0 ? failed : failed + "\n" + platform::FailureCause(cause));
+    throw Error(NoTempFile(cause == 0 ? std::string() : platform::FailureCause(cause)));
 }
 
 std::fstream OpenTextFile(std::string_view name, FileMode mode)
