@@ -1,9 +1,9 @@
 // How the areas of blocks, parcels, buildings and easements lie on one another.
 #include "mvcontrol/datacheck/checks/checks.h"
 #include "mvcontrol/datacheck/coverage.h"
-#include "mvcontrol/lib/tolerance.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace mv {
 
@@ -58,11 +58,14 @@ void ReportThoseCuttingParcels(CheckFrame& check, const PolygonSet& subjects, co
 void CheckIntersectingParcels(CheckFrame& check)
 {
     PolygonSet parcels = check.Evidence(check.Active().parcels, Within::Tolerance);
-    Selection overlapping;
-    if (!parcels.FindIntersecting(overlapping, [&](const TDoubleRect& box) { return check.Judges(box); }))
-        check.MarkIncomplete();
-    for (const DrawingObject& parcel : overlapping)
+    std::vector<PolygonSet::Place> overlapping;
+    check.Attempt(strings::kOverlapSearchFailed(), [&] {
+        parcels.FindIntersecting(overlapping, [&](const TDoubleRect& box) { return check.Judges(box); });
+    });
+    for (const PolygonSet::Place place : overlapping) {
+        const DrawingObject& parcel = parcels.At(place);
         check.Report(parcel, parcel.Name());
+    }
 }
 
 // The parcels of a block add up to the block. Deed areas that agree by all being 0 were never entered.
@@ -74,9 +77,9 @@ void CheckAreaTotals(CheckFrame& check, AreaSource source)
         const double own = byDeed ? block.rec.DeedArea : block.shape.Area();
         const ParcelTotals& totals = RememberedTotalsOfParcels(check, block);
         const double total = byDeed ? totals.deed : totals.computed;
-        if (byDeed && IsBelowEpsilon(own) && IsBelowEpsilon(total))
+        if (byDeed && check.IsBelow(own) && check.IsBelow(total))
             check.Report(block, strings::kDeedTotalsZero(block.Name()));
-        else if (IsAboveEpsilon(total - own))
+        else if (check.IsAbove(total - own))
             check.Report(block, differ(block.Name(), own, total));
     }
 }
@@ -96,10 +99,10 @@ void CheckBuildingsCuttingParcels(CheckFrame& check)
     ReportThoseCuttingParcels(check, check.Polygons(check.Active().buildings), strings::kBuildingCutsParcel);
 }
 
-// An easement lies on one parcel. Those outside the check area have no parcels around them.
+// An easement lies on one parcel.
 void CheckEasementsCuttingParcels(CheckFrame& check)
 {
-    ReportThoseCuttingParcels(check, PolygonSet(check.Active().easements, nullptr), strings::kEasementCutsParcel);
+    ReportThoseCuttingParcels(check, check.Polygons(check.Active().easements), strings::kEasementCutsParcel);
 }
 
 } // namespace mv

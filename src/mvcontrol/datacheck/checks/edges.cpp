@@ -1,6 +1,5 @@
 // The boundary lines of parcels and blocks.
 #include "mvcontrol/datacheck/checks/checks.h"
-#include "mvcontrol/frame/dialogs.h"
 
 #include <algorithm>
 
@@ -26,12 +25,10 @@ void ForEachParcelOf(CheckFrame& check, const DrawingObject& block, std::string_
 {
     for (const DrawingObject& parcel : check.ParcelsAround(block)) {
         const TGeoPoint interior = InteriorPointOf(check, parcel);
-        const bool judged = ShowingFailure(context, [&] {
+        check.Attempt(context, [&] {
             if (PlineContainsPoint(interior, block.shape))
                 judge(parcel);
         });
-        if (!judged)
-            check.MarkIncomplete();
     }
 }
 
