@@ -53,6 +53,7 @@ TEST(Command0, KeepsTheTicksAndListsAndPrintsWhatTheyFind)
                             "0\tKesişen parseller\t", "0\t\t7/1", "0\t\t7/%s|", "0\t\t8/1", "0\t\t8/2"));
 }
 
+// A cancelled pick or area choice keeps the last list; a region that holds nothing to check says so.
 TEST(Command0, ChecksAPickedRegionUnlessThePickIsCancelled)
 {
     const HostRun run = Play(Written(TwoOverlaps()), kOnlyOverlaps + R"(
@@ -65,11 +66,19 @@ TEST(Command0, ChecksAPickedRegionUnlessThePickIsCancelled)
         pick
         dump TL
         click Kontrol
+        click İptal
+        dump TL
+        click Kontrol
         click Tamam
         pick 485040 4420000 485050 4420010
+        dump TL
     )");
-    EXPECT_THAT(run.output, ElementsAre("row\t0\tKesişen parseller", "row\t1\t8/1", "row\t1\t8/2",
-                                        "message\t0\tHerhangi bir hataya rastlanmadı."));
+    const Lines list{"row\t0\tKesişen parseller", "row\t1\t8/1", "row\t1\t8/2"};
+    Lines expected;
+    for (int shown = 0; shown < 3; ++shown)
+        expected.insert(expected.end(), list.begin(), list.end());
+    expected.push_back("message\t1\tKontrol alanında parsel yok; hiçbir şey kontrol edilmedi.");
+    EXPECT_EQ(run.output, expected);
 }
 
 TEST(Command0, OffersTheBlockOfTheApplicationFirst)

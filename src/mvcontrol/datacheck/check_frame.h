@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace mv {
@@ -61,10 +62,11 @@ struct ParcelTotals {
     double computed = 0;
 };
 
-// What one check works out and another of the same run would work out again.
+// What one check works out and another of the same run would work out again, or the run tells at its end.
 struct RunMemory {
     std::unordered_map<Handle, ParcelTotals> parcelTotals; // by block
     std::unordered_map<Handle, TGeoPoint> interiorPoints;  // by parcel
+    std::unordered_set<Handle> parcelsInBlocks;            // those that some check judged by their block
 };
 
 // An object, as far as an error has to remember it.
@@ -166,6 +168,8 @@ public:
         return done;
     }
     RunMemory& Memory() { return memory_; }
+    // That the parcel was judged by a block that it lies in, so that the run need not tell of it.
+    void PlaceInBlock(const DrawingObject& parcel) const { memory_.parcelsInBlocks.insert(parcel.handle); }
     void ShowStatus(const TableText& text) const;
 
 private:

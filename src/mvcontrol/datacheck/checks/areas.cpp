@@ -15,6 +15,7 @@ ParcelTotals TotalsOfParcels(const CheckFrame& check, const DrawingObject& block
     ParcelTotals totals;
     for (const DrawingObject& parcel : check.ParcelsIn(block.Box()))
         if (const Coverage coverage = CoverageOf(block.shape, parcel.shape); coverage.part || coverage.whole) {
+            check.PlaceInBlock(parcel);
             totals.deed += parcel.rec.DeedArea;
             totals.computed += coverage.area;
         }
@@ -28,13 +29,6 @@ const ParcelTotals& RememberedTotalsOfParcels(CheckFrame& check, const DrawingOb
     if (const auto found = remembered.find(block.handle); found != remembered.end())
         return found->second;
     return remembered.emplace(block.handle, TotalsOfParcels(check, block)).first->second;
-}
-
-bool Crosses(const Pline& parcel, const Pline& block)
-{
-    if (block.IsDisjoint(parcel))
-        return false;
-    return PolygonCoversPart(block, parcel);
 }
 
 // A subject cuts each parcel that it has ground in common with but does not lie wholly in, whether the parcel lies
@@ -88,9 +82,15 @@ void CheckAreaTotals(CheckFrame& check, AreaSource source)
 void CheckParcelsCrossingBlock(CheckFrame& check)
 {
     for (const DrawingObject& block : check.Blocks())
-        for (const DrawingObject& parcel : check.ParcelsAround(block))
-            if (Crosses(parcel.shape, block.shape))
+        for (const DrawingObject& parcel : check.ParcelsAround(block)) {
+            if (block.shape.IsDisjoint(parcel.shape))
+                continue;
+            const Coverage coverage = CoverageOf(block.shape, parcel.shape);
+            if (coverage.part || coverage.whole)
+                check.PlaceInBlock(parcel);
+            if (coverage.part)
                 check.Report(parcel, strings::kParcelCrossesBlock(block.Name(), parcel.Name()));
+        }
 }
 
 // A building stands on one parcel.
