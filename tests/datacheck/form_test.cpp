@@ -81,15 +81,30 @@ TEST(Command0, ChecksAPickedRegionUnlessThePickIsCancelled)
     EXPECT_EQ(run.output, expected);
 }
 
+// And says why no run starts when the application names no block, or one that the drawing lacks.
 TEST(Command0, OffersTheBlockOfTheApplicationFirst)
 {
-    for (const auto& [application, rows] : {std::pair("7/1;ifraz", 3U), {"7;8/1", 0U}, {"9/1", 0U}}) {
+    for (const auto& [application, output] :
+         {std::pair("7/1;ifraz", Lines{"row\t0\tKesişen parseller", "row\t1\t7/1", "row\t1\t7/%s|"}),
+          {"7;8/1",
+           {"message\t1\tUygulamanın metninden işleme giren ada okunamadı (\"7;8/1\"); ada ve parsel "
+            "\"101/5\" gibi yazılır."}},
+          {"999/5", {"message\t1\tİşleme giren 999 adası çizimde bulunamadı."}}}) {
         samples::DrawingFile drawing = TwoOverlaps();
         drawing.items = {{"APPLICATION", application}};
-        EXPECT_EQ(Play(Written(drawing), kOnlyOverlaps + "click Kontrol\nclick Tamam\ndump TL").output.size(),
-                  rows)
+        EXPECT_EQ(Play(Written(drawing), kOnlyOverlaps + "click Kontrol\nclick Tamam\ndump TL").output, output)
             << application;
     }
+}
+
+// Through the drawing file: a row of objects whose geometry is NULL.
+TEST(Command0, NeverSaysThatItFoundNoErrorWhereTheOnlyParcelLiesNowhere)
+{
+    const samples::DrawingFile drawing = DrawingOf({{"PARSEL", std::monostate(), "101/5", "PARSEL"}});
+    const HostRun run = Play(Written(drawing), kOnlyOverlaps + kCheckAll + "dump TL");
+    EXPECT_THAT(run.output,
+                ElementsAre("message\t1\tGeometrisi olmayan 1 obje hiçbir kontrole girmedi (PARSEL 1): 101/5",
+                            "message\t1\tKontrol alanında parsel yok; hiçbir şey kontrol edilmedi."));
 }
 
 TEST(Command0, ListsTenThousandErrorsAtMost)
