@@ -100,9 +100,13 @@ bool TellObjectsWithoutGeometry(const CheckScope& scope, std::uint16_t kinds)
 bool TellParcelsInNoBlock(const CheckScope& scope, const RunMemory& memory)
 {
     FirstFew parcels;
-    for (const DrawingObject& parcel : PolygonSet(scope.active.parcels, scope.area))
-        if (!memory.parcelsInBlocks.contains(parcel.handle))
-            parcels.Add(Named(parcel.rec, parcel.handle));
+    if (scope.active.parcels.Empty())
+        return false;
+    ObjectScan scan(scope.area, scope.active.parcels, {ObjectKind::Polyline}); // the parcels that the checks judge
+    for (const TObjectRec& rec : scan)
+        if (const Handle handle = scan.CurrentHandle();
+            IsClosedPolyline(rec) && !memory.parcelsInBlocks.contains(handle))
+            parcels.Add(Named(rec, handle));
     if (parcels.Empty())
         return false;
     UtilityMessageDlg(MessageKind::Warning, strings::kParcelsInNoBlock(parcels.count, parcels.Named()));
