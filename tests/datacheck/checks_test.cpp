@@ -47,6 +47,7 @@ struct Case {
     Features objects;
     Lines expected;
     std::optional<TDoubleRect> area;
+    Lines told; // at the end of the run, of what it could not judge
 };
 
 class Checks : public DataCheckTest {
@@ -57,8 +58,9 @@ protected:
             Open(DrawingOf(one.objects));
             EXPECT_EQ(Findings(one.check, one.area.value_or(kEverywhere)), one.expected)
                 << CaptionOf(one.check) << ": " << one.what;
+            EXPECT_EQ(messages.Take(), one.told) << CaptionOf(one.check) << ": " << one.what;
+            EXPECT_EQ(clean, one.expected.empty() && one.told.empty()) << CaptionOf(one.check) << ": " << one.what;
         }
-        EXPECT_THAT(messages.Take(), IsEmpty());
     }
 };
 
@@ -142,12 +144,18 @@ TEST_F(Checks, AreaTotals)
           CheckId::ParcelsCrossingBlock,
           astride,
           {"7 Ada a parsel kesişiyor #2", "8 Ada a parsel kesişiyor #2"}},
-         {"inside or touching", CheckId::ParcelsCrossingBlock, {block, west, Plot("PARSEL", "c", 20)}, {}},
+         {"inside or touching",
+          CheckId::ParcelsCrossingBlock,
+          {block, west, Plot("PARSEL", "c", 20)},
+          {},
+          {},
+          {"1\tHiçbir adanın içinde olmayan 1 parsel ada kontrollerine girmedi: c"}},
          {"block outside the area",
           CheckId::ParcelsCrossingBlock,
           {block, Plot("PARSEL", "c", 15)},
           {},
-          Window(22, 0, 5, 5)}});
+          Window(22, 0, 5, 5),
+          {"1\tKontrol alanında ada yok; hiçbir şey kontrol edilmedi."}}});
 }
 
 TEST_F(Checks, BothAreaTotalsInOneRunEachByTheirOwnAreas)
@@ -188,27 +196,36 @@ TEST_F(Checks, EdgesFrontageAndSplitBlocks)
          {"in no block",
           CheckId::SharedEdges,
           {Outline("ADA", "7", {{0, 0}, {30, 0}, {0, 30}}), Plot("PARSEL", "a", 19, 19)},
-          {}},
+          {},
+          {},
+          {"1\tHiçbir adanın içinde olmayan 1 parsel ada kontrollerine girmedi: a"}},
          {"the inner parcel", CheckId::RoadFrontage, NineParcels(), {"5 #5"}},
          {"in no block",
           CheckId::RoadFrontage,
           {Outline("ADA", "7", {{0, 0}, {30, 0}, {0, 30}}), Plot("PARSEL", "a", 19, 19)},
-          {}},
+          {},
+          {},
+          {"1\tHiçbir adanın içinde olmayan 1 parsel ada kontrollerine girmedi: a"}},
          {"two pieces, but not a hole", CheckId::BlockSplit, {twoPieces, courtyard}, {"7 nolu ada #0"}}});
 }
 
 TEST_F(Checks, BuildingsAndEasements)
 {
-    for (const auto& [check, layer, line] :
-         {std::tuple(CheckId::BuildingsCuttingParcels, "YAPI", "x yapı parseli kesiyor #2"),
-          std::tuple(CheckId::EasementsCuttingParcels, "IRTIFAK", "x irtifak parseli kesiyor #2")}) {
+    for (const auto& [check, layer, line, none] :
+         {std::tuple(CheckId::BuildingsCuttingParcels, "YAPI", "x yapı parseli kesiyor #2", "yapı"),
+          std::tuple(CheckId::EasementsCuttingParcels, "IRTIFAK", "x irtifak parseli kesiyor #2", "irtifak")}) {
         const auto onTwoParcels = [](Feature subject) {
             return Features{Plot("PARSEL", "a"), Plot("PARSEL", "b", 10), subject};
         };
         Expect({{"along the boundary", check, onTwoParcels(Plot(layer, "x", 6, 2, 4.03, 4)), {}},
                 {"the whole parcel", check, onTwoParcels(Plot(layer, "x")), {}},
                 {"astride, once", check, onTwoParcels(Plot(layer, "x", 8, 2, 4, 4)), {line}},
-                {"outside the area", check, onTwoParcels(Plot(layer, "x", 8, 2, 4, 4)), {}, Window(0, 0, 5, 5)}});
+                {"outside the area",
+                 check,
+                 onTwoParcels(Plot(layer, "x", 8, 2, 4, 4)),
+                 {},
+                 Window(0, 0, 5, 5),
+                 {"1\tKontrol alanında " + std::string(none) + " yok; hiçbir şey kontrol edilmedi."}}});
     }
 }
 
@@ -402,7 +419,10 @@ TEST_F(Checks, BrokenRingsAreJudgedLikeAnyOther)
 
     engine.FillControlList();
     EXPECT_FALSE(engine.RunChecks(kEverywhere));
-    EXPECT_THAT(messages.Take(), ElementsAre(testing::StartsWith("1\tMalik pay kontrolü yapılamadı.")));
+    EXPECT_THAT(messages.Take(), ElementsAre(testing::StartsWith("1\tMalik pay kontrolü yapılamadı."),
+                                             "1\tGeometrisi olmayan 5 obje hiçbir kontrole girmedi (PARSEL 1, ADA "
+                                             "1, YAPI 1, IRTIFAK 1, PASIF_PARSEL 1): kayıt 7, kayıt 12, kayıt 17, "
+                                             "kayıt 22, kayıt 27"));
     EXPECT_THAT(Found(), testing::IsSupersetOf({"%s%d|% #7", "%s%d|% çift parsel #8", " çift ada #5"}));
 }
 

@@ -72,14 +72,17 @@ protected:
     Lines Findings(CheckId check, const TDoubleRect& area = kEverywhere)
     {
         Tick(engine, {check});
-        const bool clean = engine.RunChecks(area);
-        EXPECT_EQ(clean, engine.Errors().empty());
+        clean = engine.RunChecks(area);
+        if (clean) {
+            EXPECT_THAT(engine.Errors(), testing::IsEmpty());
+        }
         return Found();
     }
 
     static inline const TDoubleRect kEverywhere = Window(-1e5, -1e5, 2e5, 2e5);
 
     TZepVeriKontrol engine;
+    bool clean = false; // what the last run of `Findings` gave
 };
 
 } // namespace mv::test

@@ -1,6 +1,7 @@
 #include "mvcontrol/datacheck/check_area.h"
 #include "mvcontrol/datacheck/highlighter.h"
 #include "mvcontrol/datacheck/tecviz_options.h"
+#include "mvcontrol/frame/host_access.h"
 #include "mvcontrol/frame/settings.h"
 #include "mvcontrol/lib/tolerance.h"
 
@@ -83,6 +84,68 @@ TEST_F(Engine, ACaughtFailureIsShownAndNeverPassesForSuccess)
     Open(DrawingOf({Plot("ADA", "7"), Plot("PARSEL", "1", 1, 1, 2, 2), Plot("PARSEL", "2", 5, 5, 2, 2)}));
     FailNextCall("ContainsPoint");
     EXPECT_THAT(Findings(CheckId::RoadFrontage), ElementsAre("2 #2"));
+}
+
+// A NULL geometry and an empty one lie nowhere, so no scan of an area finds them: the run names them once, of the
+// layers that its checks read, and is incomplete.
+TEST_F(Engine, ObjectsWithoutGeometryAreToldOnceByTheRunsThatWouldReadThem)
+{
+    const auto nowhere = [](std::string layer, std::string name) {
+        return Feature{layer, std::monostate(), name, layer.substr(0, 6)};
+    };
+    Open(DrawingOf({nowhere("ADA", "7"), Plot("PARSEL", "1"), Plot("PARSEL", "2", 10), nowhere("PARSEL", ""),
+                    nowhere("PARSEL", "a"), nowhere("PARSEL", "b"), Outline("PARSEL", "c", {}),
+                    nowhere("PARSEL", "d"), nowhere("PARSEL", "e"), nowhere("YAPI", "y")}));
+    for (const auto& [checks, told] :
+         {std::pair(
+              std::vector{CheckId::IntersectingParcels},
+              Lines{"1\tGeometrisi olmayan 6 obje hiçbir kontrole girmedi (PARSEL 6): kayıt 4, a, b, c, d …"}),
+          {{CheckId::DeedTotals, CheckId::ComputedTotals},
+           {"1\tGeometrisi olmayan 7 obje hiçbir kontrole girmedi (PARSEL 6, ADA 1): 7, kayıt 4, a, b, c …",
+            "1\tKontrol alanında ada yok; hiçbir şey kontrol edilmedi."}},
+          {{CheckId::MissingLayers}, {}}}) {
+        Tick(engine, checks);
+        EXPECT_EQ(engine.RunChecks(kEverywhere), told.empty() && engine.Errors().empty());
+        EXPECT_EQ(messages.Take(), told) << CaptionOf(checks.front());
+    }
+
+    Open(DrawingOf({nowhere("PARSEL", "101/5")}));
+    Tick(engine, {CheckId::IntersectingParcels});
+    EXPECT_FALSE(engine.RunChecks(Ask(MorvatApi(), &IMorvat::GetDrawingExtent)));
+    EXPECT_THAT(messages.Take(),
+                ElementsAre("1\tGeometrisi olmayan 1 obje hiçbir kontrole girmedi (PARSEL 1): 101/5",
+                            "1\tKontrol alanında parsel yok; hiçbir şey kontrol edilmedi."));
+}
+
+// "No error" is for a run that looked at something, and a parcel that no block holds is not looked at by the
+// checks of blocks: each is told once, whichever of those checks run.
+TEST_F(Engine, ARunSaysWhatItHadNothingToLookAt)
+{
+    Open(DrawingOf({Plot("ADA", "7", 0, 0, 20, 10), Plot("PARSEL", "1", 0, 0), Plot("PARSEL", "2", 10, 0),
+                    Plot("PARSEL", "x", 30, 0), Plot("PARSEL", "y", 50, 0), Plot("YAPI", "b", 2, 2, 2, 2)}));
+    Tick(engine, {CheckId::DeedTotals, CheckId::ComputedTotals, CheckId::ParcelsCrossingBlock,
+                  CheckId::SharedEdges, CheckId::RoadFrontage, CheckId::BlockSplit});
+    EXPECT_FALSE(engine.RunChecks(kEverywhere));
+    EXPECT_THAT(Found(), IsEmpty());
+    EXPECT_THAT(messages.Take(),
+                ElementsAre("1\tHiçbir adanın içinde olmayan 2 parsel ada kontrollerine girmedi: x, y"));
+
+    for (const auto& [checks, area, told] :
+         {std::tuple(std::vector{CheckId::IntersectingParcels}, Window(100, 0, 10, 10), "parsel"),
+          {{CheckId::IntersectingParcels, CheckId::BuildingsCuttingParcels, CheckId::PointsOnCorners},
+           Window(42, 2, 5, 5),
+           "parsel, yapı, nokta"},
+          {{CheckId::UndefinedQuality}, Window(100, 0, 10, 10), "obje"}}) {
+        Tick(engine, checks);
+        EXPECT_FALSE(engine.RunChecks(area));
+        EXPECT_THAT(messages.Take(), ElementsAre("1\tKontrol alanında " + std::string(told) +
+                                                 " yok; hiçbir şey kontrol edilmedi."));
+    }
+    Tick(engine, {CheckId::IntersectingParcels, CheckId::BuildingsCuttingParcels});
+    EXPECT_TRUE(engine.RunChecks(Window(1, 1, 5, 5))) << "a building, and no parcel";
+    Tick(engine, {CheckId::MissingLayers});
+    EXPECT_TRUE(engine.RunChecks(Window(100, 0, 10, 10))) << "the layers, which every drawing has";
+    EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
 TEST_F(Engine, AnErrorShowsItsOwnObjectAndNoOther)

@@ -53,6 +53,7 @@ TEST(Command0, KeepsTheTicksAndListsAndPrintsWhatTheyFind)
                             "0\tKesişen parseller\t", "0\t\t7/1", "0\t\t7/%s|", "0\t\t8/1", "0\t\t8/2"));
 }
 
+// A cancelled pick or area choice keeps the last list; a region that holds nothing to check says so.
 TEST(Command0, ChecksAPickedRegionUnlessThePickIsCancelled)
 {
     const HostRun run = Play(Written(TwoOverlaps()), kOnlyOverlaps + R"(
@@ -65,22 +66,45 @@ TEST(Command0, ChecksAPickedRegionUnlessThePickIsCancelled)
         pick
         dump TL
         click Kontrol
+        click İptal
+        dump TL
+        click Kontrol
         click Tamam
         pick 485040 4420000 485050 4420010
+        dump TL
     )");
-    EXPECT_THAT(run.output, ElementsAre("row\t0\tKesişen parseller", "row\t1\t8/1", "row\t1\t8/2",
-                                        "message\t0\tHerhangi bir hataya rastlanmadı."));
+    const Lines list{"row\t0\tKesişen parseller", "row\t1\t8/1", "row\t1\t8/2"};
+    Lines expected;
+    for (int shown = 0; shown < 3; ++shown)
+        expected.insert(expected.end(), list.begin(), list.end());
+    expected.push_back("message\t1\tKontrol alanında parsel yok; hiçbir şey kontrol edilmedi.");
+    EXPECT_EQ(run.output, expected);
 }
 
+// And says why no run starts when the application names no block, or one that the drawing lacks.
 TEST(Command0, OffersTheBlockOfTheApplicationFirst)
 {
-    for (const auto& [application, rows] : {std::pair("7/1;ifraz", 3U), {"7;8/1", 0U}, {"9/1", 0U}}) {
+    for (const auto& [application, output] :
+         {std::pair("7/1;ifraz", Lines{"row\t0\tKesişen parseller", "row\t1\t7/1", "row\t1\t7/%s|"}),
+          {"7;8/1",
+           {"message\t1\tUygulamanın metninden işleme giren ada okunamadı (\"7;8/1\"); ada ve parsel "
+            "\"101/5\" gibi yazılır."}},
+          {"999/5", {"message\t1\tİşleme giren 999 adası çizimde bulunamadı."}}}) {
         samples::DrawingFile drawing = TwoOverlaps();
         drawing.items = {{"APPLICATION", application}};
-        EXPECT_EQ(Play(Written(drawing), kOnlyOverlaps + "click Kontrol\nclick Tamam\ndump TL").output.size(),
-                  rows)
+        EXPECT_EQ(Play(Written(drawing), kOnlyOverlaps + "click Kontrol\nclick Tamam\ndump TL").output, output)
             << application;
     }
+}
+
+// Through the drawing file: a row of objects whose geometry is NULL.
+TEST(Command0, NeverSaysThatItFoundNoErrorWhereTheOnlyParcelLiesNowhere)
+{
+    const samples::DrawingFile drawing = DrawingOf({{"PARSEL", std::monostate(), "101/5", "PARSEL"}});
+    const HostRun run = Play(Written(drawing), kOnlyOverlaps + kCheckAll + "dump TL");
+    EXPECT_THAT(run.output,
+                ElementsAre("message\t1\tGeometrisi olmayan 1 obje hiçbir kontrole girmedi (PARSEL 1): 101/5",
+                            "message\t1\tKontrol alanında parsel yok; hiçbir şey kontrol edilmedi."));
 }
 
 TEST(Command0, ListsTenThousandErrorsAtMost)

@@ -63,7 +63,41 @@ constexpr CatalogueEntry kCatalogue[] = {
      CheckUndefinedQuality, Zep},
 };
 
+constexpr std::uint16_t kBlockAndParcels = looked::Blocks | looked::Parcels;
+
+// By CheckId.
+constexpr CheckLooks kLooks[] = {
+    {looked::Parcels, looked::Parcels, false},                        // IntersectingParcels
+    {looked::Blocks, kBlockAndParcels, true},                         // DeedTotals
+    {looked::Blocks, kBlockAndParcels, true},                         // ComputedTotals
+    {looked::Blocks, kBlockAndParcels, true},                         // ParcelsCrossingBlock
+    {looked::Blocks, kBlockAndParcels, true},                         // SharedEdges
+    {looked::Blocks, looked::Blocks, false},                          // BlockSplit
+    {looked::Buildings, looked::Buildings | looked::Parcels, false},  // BuildingsCuttingParcels
+    {looked::Parcels, looked::Parcels | looked::Points, false},       // CornersHavePoints
+    {looked::Easements, looked::Easements | looked::Parcels, false},  // EasementsCuttingParcels
+    {looked::Blocks, kBlockAndParcels, true},                         // RoadFrontage
+    {looked::Points, looked::Points | looked::Parcels, false},        // PointsOnCorners
+    {looked::Blocks, kBlockAndParcels | looked::Points, false},       // BlockLineVertices
+    {looked::Blocks, looked::Blocks | looked::Points, false},         // DuplicateCornerNames
+    {looked::Parcels, looked::Parcels, false},                        // TemporaryParcels
+    {kBlockAndParcels, kBlockAndParcels | looked::PassiveToo, false}, // DuplicateNames
+    {kBlockAndParcels | looked::Easements | looked::PassiveToo,
+     kBlockAndParcels | looked::Easements | looked::PassiveToo, false}, // MissingDeedArea
+    {kBlockAndParcels | looked::Buildings | looked::PassiveToo,
+     kBlockAndParcels | looked::Buildings | looked::PassiveToo, false}, // ActivePassive
+    {looked::Parcels, looked::Parcels, false},                          // OwnerShares
+    {looked::LayerTable, looked::LayerTable, false},                    // MissingLayers
+    {looked::Anything, looked::Anything, false},                        // UndefinedQuality
+};
+static_assert(std::size(kLooks) == std::size(kCatalogue));
+
 } // namespace
+
+const CheckLooks& LooksOf(CheckId id)
+{
+    return kLooks[static_cast<std::size_t>(id)];
+}
 
 std::span<const CatalogueEntry> Catalogue()
 {

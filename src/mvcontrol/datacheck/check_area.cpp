@@ -42,6 +42,20 @@ std::string BlockOf(const WideString& application)
     return ToUtf8(SplitAtSlash(WideView(application).substr(0, application.find(u';'))));
 }
 
+// No run starts without the block, and the user is told why.
+std::optional<TDoubleRect> ApplicationBlockArea(const WideString& application, const TLayerSet& blockLayers)
+{
+    const std::string block = BlockOf(application);
+    if (block.empty()) {
+        UtilityMessageDlg(MessageKind::Warning, strings::kApplicationWithoutBlock(ToUtf8(application)));
+        return std::nullopt;
+    }
+    std::optional<TDoubleRect> area = FindApplicationBlock(block, blockLayers);
+    if (!area)
+        UtilityMessageDlg(MessageKind::Warning, strings::kApplicationBlockMissing(block));
+    return area;
+}
+
 } // namespace
 
 std::optional<TDoubleRect> SelectCheckArea(const TLayerSet& blockLayers)
@@ -53,8 +67,8 @@ std::optional<TDoubleRect> SelectCheckArea(const TLayerSet& blockLayers)
         return PickRegion();
     if (choice == WholeDrawing)
         return Ask(MorvatApi(), &IMorvat::GetDrawingExtent);
-    if (const std::string block = BlockOf(application); choice == ApplicationBlock && !block.empty())
-        return FindApplicationBlock(block, blockLayers);
+    if (choice == ApplicationBlock)
+        return ApplicationBlockArea(application, blockLayers);
     return std::nullopt;
 }
 

@@ -8,8 +8,8 @@
 
 namespace mv {
 
-// A picked region, the whole drawing, or the block of the current application. Nothing when the user cancels or
-// that block is not on `blockLayers`.
+// A picked region, the whole drawing, or the block of the current application. Nothing when the user cancels, or
+// when the application names no block or one that is not on `blockLayers`, which the user is told.
 std::optional<TDoubleRect> SelectCheckArea(const TLayerSet& blockLayers);
 
 // The box of the first block of that name, which the host then marks.

@@ -3,12 +3,15 @@
 
 #include "mvcontrol/datacheck/check_error.h"
 #include "mvcontrol/datacheck/object_sets.h"
+#include "mvcontrol/frame/dialogs.h"
 #include "mvcontrol/frame/host_status.h"
 #include "mvcontrol/frame/object_scan.h"
+#include "mvcontrol/lib/tolerance.h"
 #include "mvcontrol/resources/strings.h"
 
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace mv {
@@ -59,10 +62,11 @@ struct ParcelTotals {
     double computed = 0;
 };
 
-// What one check works out and another of the same run would work out again.
+// What one check works out and another of the same run would work out again, or the run tells at its end.
 struct RunMemory {
     std::unordered_map<Handle, ParcelTotals> parcelTotals; // by block
     std::unordered_map<Handle, TGeoPoint> interiorPoints;  // by parcel
+    std::unordered_set<Handle> parcelsInBlocks;            // those that some check judged by their block
 };
 
 // An object, as far as an error has to remember it.
@@ -81,11 +85,12 @@ enum class Within {
     Drawing,   // the whole drawing: a namesake, a twin
 };
 
-// One check's turn in a run, and the check's only way to what it reads. It ends the host's status display however
-// the check ends.
+// One check's turn in a run, and the check's only way to what it reads, to the tolerance, and to the user. It ends
+// the host's status display however the check ends.
 //
-// A check judges what lies in its area: the objects that a scan of the area takes. The evidence about them lies
-// where it lies, and the area never hides it.
+// A check judges what lies in its area: the objects that a scan of the area takes. The evidence about them is
+// taken as far as its rule reaches (`Evidence`, `ParcelsNear`, `ParcelsIn`), beyond the area too; only
+// `ParcelsAround` stops at the area's edge.
 class CheckFrame {
 public:
     CheckFrame(const CheckScope& scope, Findings& findings, RunMemory& memory, const ShortText& caption,
@@ -116,7 +121,8 @@ public:
     PolygonSet Blocks() const { return Polygons(Active().blocks); }
     PolygonSet Parcels() const { return Polygons(Active().parcels); }
     PointSet Points() const { return {Active().points, Area()}; }
-    // Those in the part of the object's box that lies in the check area.
+    // Those in the part of the object's box that lies in the check area: none beyond it, and none at all for an
+    // object outside it.
     PolygonSet ParcelsAround(const DrawingObject& object) const;
 
     // The evidence. For a rule among the objects of some layers, one set holds both what is judged and the
@@ -129,15 +135,20 @@ public:
     PointSet PointsIn(const TDoubleRect& window) const { return {Active().points, &window}; }
 
     // Walks the objects of these layers and types in the check area as the host's scan gives them, open
-    // polylines too, and hands `visit` each record with the scan, which knows its handle.
+    // polylines too, and hands `visit` each record with its handle.
     template <class Visit> void Walk(const TLayerSet& layers, ObjectTypes types, Visit visit) const
     {
         if (layers.Empty())
             return; // which the host would take for every layer
         ObjectScan scan(Area(), layers, types);
         for (const TObjectRec& rec : scan)
-            visit(rec, scan);
+            visit(rec, scan.CurrentHandle());
     }
+
+    // Against the run's tolerance, strictly: the tolerance itself is neither above nor below.
+    bool IsAbove(double value) const { return mv::IsAbove(value, scope_.tolerance); }
+    bool IsBelow(double value) const { return mv::IsBelow(value, scope_.tolerance); }
+    bool SamePlace(const TGeoPoint& a, const TGeoPoint& b) const { return PointsEqual(a, b, scope_.tolerance); }
 
     // The window of all that is within the tolerance.
     TDoubleRect Reach(const DrawingObject& object) const { return Grown(object.Box(), scope_.tolerance); }
@@ -148,7 +159,17 @@ public:
 
     // For a failure that was shown and did not end the run.
     void MarkIncomplete() { findings_.complete = false; }
+    // Runs `work`; what it throws is shown under `context`, leaves the run incomplete, and gives false.
+    template <class Work> bool Attempt(std::string_view context, Work&& work)
+    {
+        const bool done = ShowingFailure(context, std::forward<Work>(work));
+        if (!done)
+            MarkIncomplete();
+        return done;
+    }
     RunMemory& Memory() { return memory_; }
+    // That the parcel was judged by a block that it lies in, so that the run need not tell of it.
+    void PlaceInBlock(const DrawingObject& parcel) const { memory_.parcelsInBlocks.insert(parcel.handle); }
     void ShowStatus(const TableText& text) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "mvcontrol/datacheck/check_area.h"
 #include "mvcontrol/datacheck/highlighter.h"
+#include "mvcontrol/datacheck/unjudged.h"
 #include "mvcontrol/frame/host_access.h"
 #include "mvcontrol/lib/text.h"
 #include "mvcontrol/lib/tolerance.h"
@@ -150,22 +151,39 @@ bool TBaseVeriKontrol::RunItems(const TDoubleRect& area, EngineKind engine, Prog
 
     ClearErrors();
     RunMemory memory;
+    CheckLooks looks{};
     for (std::int32_t position = 0; const TVKControlItem& item : controlItems_) {
         if (progress)
             progress->Step(position++, Concat(item.Caption, " ..."));
         if (const CatalogueEntry* entry = FindCheck(item.Caption, engine)) {
             CheckFrame check(scope, findings_, memory, entry->caption(), entry->code);
             entry->procedure(check);
+            const CheckLooks& its = LooksOf(entry->id);
+            looks = {static_cast<std::uint16_t>(looks.judges | its.judges),
+                     static_cast<std::uint16_t>(looks.reads | its.reads),
+                     looks.setsParcelsAgainstBlocks || its.setsParcelsAgainstBlocks};
         }
     }
+    TellWhatWasNotJudged(scope, memory, looks);
     return findings_.complete && findings_.errors.empty();
+}
+
+// A run that found errors has looked at something.
+void TBaseVeriKontrol::TellWhatWasNotJudged(const CheckScope& scope, const RunMemory& memory,
+                                            const CheckLooks& looks)
+{
+    if (TellObjectsWithoutGeometry(scope, looks.reads))
+        findings_.complete = false;
+    if (findings_.errors.empty() && TellNothingToCheck(scope, looks.judges))
+        findings_.complete = false;
+    else if (looks.setsParcelsAgainstBlocks && TellParcelsInNoBlock(scope, memory))
+        findings_.complete = false;
 }
 
 void TBaseVeriKontrol::CheckAndReport(std::span<const TVKControlItem> ticked)
 {
     const Raised busy(busy_);
-    ClearErrors();
-    ClearControlItems();
+    ClearControlItems(); // the errors of the last run stay until the next one starts
     for (const TVKControlItem& item : ticked)
         AddControlItem(item);
     if (controlItems_.empty())

@@ -58,6 +58,7 @@ protected:
 
 private:
     LayersByKind LayersOf(LayerKind kind) const;
+    void TellWhatWasNotJudged(const CheckScope& scope, const RunMemory& memory, const CheckLooks& looks);
     // All that the checks of a run know of the land registry, asked once.
     CheckScope ScopeOf(const TDoubleRect& area) const;
 

@@ -1,10 +1,8 @@
 #include "mvcontrol/datacheck/object_sets.h"
 
 #include "mvcontrol/datacheck/coverage.h"
-#include "mvcontrol/frame/dialogs.h"
 #include "mvcontrol/frame/object_scan.h"
 #include "mvcontrol/lib/plane.h"
-#include "mvcontrol/resources/strings.h"
 
 namespace mv {
 
@@ -54,14 +52,9 @@ const DrawingObject& TVKAreaBaseVeriKontrol::Fetch(Place place)
     return *fetched_;
 }
 
-bool TVKAreaBaseVeriKontrol::FindIntersecting(Selection& found, const Judges& judges)
-{
-    return ShowingFailure(strings::kOverlapSearchFailed(), [&] { CollectIntersecting(found, judges); });
-}
-
 // Overlapping is mutual, so a pair is tested once: in the turn of its earlier member, or of the later one when
 // only that is judged.
-void TVKAreaBaseVeriKontrol::CollectIntersecting(Selection& found, const Judges& judges)
+void TVKAreaBaseVeriKontrol::FindIntersecting(std::vector<Place>& found, const Judges& judges)
 {
     const Place count = objects_.Count();
     std::vector<bool> judged(count);
@@ -79,7 +72,7 @@ void TVKAreaBaseVeriKontrol::CollectIntersecting(Selection& found, const Judges&
                 overlaps[place] = overlaps[other] = true;
         }
         if (overlaps[place])
-            found.Add(object.rec, object.handle);
+            found.push_back(place);
     }
 }
 

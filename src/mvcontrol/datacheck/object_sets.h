@@ -55,15 +55,17 @@ public:
     }
 
     // Adds to `found` every object that overlaps another, once each and in the set's order, of those whose boxes
-    // are judged. A failure is shown and gives false; what was found until then stays.
+    // are judged. What was found stays when a failure is thrown.
     using Judges = std::function<bool(const TDoubleRect& box)>;
-    bool FindIntersecting(Selection& found, const Judges& judges);
+    void FindIntersecting(std::vector<Place>& found, const Judges& judges);
+
+    // Good until the next object is read.
+    const DrawingObject& At(Place place) { return Fetch(place); }
 
 private:
     void Index();
     const std::vector<Place>& Candidates(const TDoubleRect& window);
     const DrawingObject& Fetch(Place place);
-    void CollectIntersecting(Selection& found, const Judges& judges);
 
     TMVrTree tree_;
     std::vector<Place> candidates_;

@@ -37,17 +37,32 @@ void SetSecondTolerance(double value)
 
 bool IsAboveEpsilon(double value)
 {
-    return std::abs(value) > epsilon;
+    return IsAbove(value, epsilon);
 }
 
 bool IsBelowEpsilon(double value)
 {
-    return std::abs(value) < epsilon;
+    return IsBelow(value, epsilon);
 }
 
 bool PointsEqual(const TGeoPoint& a, const TGeoPoint& b)
 {
-    return IsBelowEpsilon(a.X - b.X) && IsBelowEpsilon(a.Y - b.Y);
+    return PointsEqual(a, b, epsilon);
+}
+
+bool IsAbove(double value, double tolerance)
+{
+    return std::abs(value) > tolerance;
+}
+
+bool IsBelow(double value, double tolerance)
+{
+    return std::abs(value) < tolerance;
+}
+
+bool PointsEqual(const TGeoPoint& a, const TGeoPoint& b, double tolerance)
+{
+    return IsBelow(a.X - b.X, tolerance) && IsBelow(a.Y - b.Y, tolerance);
 }
 
 ToleranceScope::ToleranceScope() : savedEpsilon_(epsilon), savedSecondTolerance_(secondTolerance) {}

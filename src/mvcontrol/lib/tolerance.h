@@ -18,6 +18,11 @@ bool IsAboveEpsilon(double value);
 bool IsBelowEpsilon(double value);
 bool PointsEqual(const TGeoPoint& a, const TGeoPoint& b);
 
+// The same against a tolerance given, for those that carry their own.
+bool IsAbove(double value, double tolerance);
+bool IsBelow(double value, double tolerance);
+bool PointsEqual(const TGeoPoint& a, const TGeoPoint& b, double tolerance);
+
 // Puts a tolerance in force, and at its end gives both tolerances back the values that they had.
 class ToleranceScope {
 public:

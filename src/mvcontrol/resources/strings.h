@@ -166,6 +166,22 @@ inline constexpr TableText kTooManyErrors = "Hata sayısı çok fazla %d, ilk %d
 inline constexpr TableText kOverlapSearchFailed = "Kesişen alanları bulma işleminde hata: ";
 inline constexpr TableText kExplanationFailed = "Yardım bilgileri görüntülenemedi.";
 
+// What a run of the data check could not judge, told once at its end, and why an area could not be had.
+inline constexpr TableText kObjectsWithoutGeometry = "Geometrisi olmayan %d obje hiçbir kontrole girmedi (%s): %s";
+inline constexpr TableText kParcelsInNoBlock =
+    "Hiçbir adanın içinde olmayan %d parsel ada kontrollerine girmedi: %s";
+inline constexpr TableText kNothingToCheck = "Kontrol alanında %s yok; hiçbir şey kontrol edilmedi.";
+inline constexpr TableText kRecordNumber = "kayıt %d";
+inline constexpr TableText kParcelKinds = "parsel";
+inline constexpr TableText kBlockKinds = "ada";
+inline constexpr TableText kBuildingKinds = "yapı";
+inline constexpr TableText kEasementKinds = "irtifak";
+inline constexpr TableText kPointKinds = "nokta";
+inline constexpr TableText kAnyKind = "obje";
+inline constexpr TableText kApplicationBlockMissing = "İşleme giren %s adası çizimde bulunamadı.";
+inline constexpr TableText kApplicationWithoutBlock =
+    "Uygulamanın metninden işleme giren ada okunamadı (\"%s\"); ada ve parsel \"101/5\" gibi yazılır.";
+
 inline constexpr TableText kPrintErrors = "Yazdır";
 inline constexpr TableText kExpandChecks = "Tümünü Göster";
 inline constexpr TableText kCollapseChecks = "Yalnızca Ana Başlıkları Göster";

@@ -1,9 +1,9 @@
 // How the areas of blocks, parcels, buildings and easements lie on one another.
 #include "mvcontrol/datacheck/checks/checks.h"
 #include "mvcontrol/datacheck/coverage.h"
-#include "mvcontrol/lib/tolerance.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace mv {
 
@@ -15,6 +15,7 @@ ParcelTotals TotalsOfParcels(const CheckFrame& check, const DrawingObject& block
     ParcelTotals totals;
     for (const DrawingObject& parcel : check.ParcelsIn(block.Box()))
         if (const Coverage coverage = CoverageOf(block.shape, parcel.shape); coverage.part || coverage.whole) {
+            check.PlaceInBlock(parcel);
             totals.deed += parcel.rec.DeedArea;
             totals.computed += coverage.area;
         }
@@ -28,13 +29,6 @@ const ParcelTotals& RememberedTotalsOfParcels(CheckFrame& check, const DrawingOb
     if (const auto found = remembered.find(block.handle); found != remembered.end())
         return found->second;
     return remembered.emplace(block.handle, TotalsOfParcels(check, block)).first->second;
-}
-
-bool Crosses(const Pline& parcel, const Pline& block)
-{
-    if (block.IsDisjoint(parcel))
-        return false;
-    return PolygonCoversPart(block, parcel);
 }
 
 // A subject cuts each parcel that it has ground in common with but does not lie wholly in, whether the parcel lies
@@ -58,11 +52,14 @@ void ReportThoseCuttingParcels(CheckFrame& check, const PolygonSet& subjects, co
 void CheckIntersectingParcels(CheckFrame& check)
 {
     PolygonSet parcels = check.Evidence(check.Active().parcels, Within::Tolerance);
-    Selection overlapping;
-    if (!parcels.FindIntersecting(overlapping, [&](const TDoubleRect& box) { return check.Judges(box); }))
-        check.MarkIncomplete();
-    for (const DrawingObject& parcel : overlapping)
+    std::vector<PolygonSet::Place> overlapping;
+    check.Attempt(strings::kOverlapSearchFailed(), [&] {
+        parcels.FindIntersecting(overlapping, [&](const TDoubleRect& box) { return check.Judges(box); });
+    });
+    for (const PolygonSet::Place place : overlapping) {
+        const DrawingObject& parcel = parcels.At(place);
         check.Report(parcel, parcel.Name());
+    }
 }
 
 // The parcels of a block add up to the block. Deed areas that agree by all being 0 were never entered.
@@ -74,9 +71,9 @@ void CheckAreaTotals(CheckFrame& check, AreaSource source)
         const double own = byDeed ? block.rec.DeedArea : block.shape.Area();
         const ParcelTotals& totals = RememberedTotalsOfParcels(check, block);
         const double total = byDeed ? totals.deed : totals.computed;
-        if (byDeed && IsBelowEpsilon(own) && IsBelowEpsilon(total))
+        if (byDeed && check.IsBelow(own) && check.IsBelow(total))
             check.Report(block, strings::kDeedTotalsZero(block.Name()));
-        else if (IsAboveEpsilon(total - own))
+        else if (check.IsAbove(total - own))
             check.Report(block, differ(block.Name(), own, total));
     }
 }
@@ -85,9 +82,15 @@ void CheckAreaTotals(CheckFrame& check, AreaSource source)
 void CheckParcelsCrossingBlock(CheckFrame& check)
 {
     for (const DrawingObject& block : check.Blocks())
-        for (const DrawingObject& parcel : check.ParcelsAround(block))
-            if (Crosses(parcel.shape, block.shape))
+        for (const DrawingObject& parcel : check.ParcelsAround(block)) {
+            if (block.shape.IsDisjoint(parcel.shape))
+                continue;
+            const Coverage coverage = CoverageOf(block.shape, parcel.shape);
+            if (coverage.part || coverage.whole)
+                check.PlaceInBlock(parcel);
+            if (coverage.part)
                 check.Report(parcel, strings::kParcelCrossesBlock(block.Name(), parcel.Name()));
+        }
 }
 
 // A building stands on one parcel.
@@ -96,10 +99,10 @@ void CheckBuildingsCuttingParcels(CheckFrame& check)
     ReportThoseCuttingParcels(check, check.Polygons(check.Active().buildings), strings::kBuildingCutsParcel);
 }
 
-// An easement lies on one parcel. Those outside the check area have no parcels around them.
+// An easement lies on one parcel.
 void CheckEasementsCuttingParcels(CheckFrame& check)
 {
-    ReportThoseCuttingParcels(check, PolygonSet(check.Active().easements, nullptr), strings::kEasementCutsParcel);
+    ReportThoseCuttingParcels(check, check.Polygons(check.Active().easements), strings::kEasementCutsParcel);
 }
 
 } // namespace mv

@@ -2,7 +2,6 @@
 #include "mvcontrol/datacheck/checks/checks.h"
 #include "mvcontrol/frame/drawing.h"
 #include "mvcontrol/lib/names.h"
-#include "mvcontrol/lib/tolerance.h"
 #include "sdk/land_registry.h"
 
 #include <span>
@@ -45,13 +44,13 @@ void CheckTemporaryParcels(CheckFrame& check)
     check.ShowStatus(strings::kCheckingTemporaryParcels);
     const LayerLine roadLines[] = {{check.Roads().abandonment, strings::kRoadAbandonmentParcel},
                                    {check.Roads().creation, strings::kRoadCreationParcel}};
-    check.Walk(TLayerSet::All(), {ObjectKind::Polyline}, [&](const TObjectRec& rec, const ObjectScan& scan) {
+    check.Walk(TLayerSet::All(), {ObjectKind::Polyline}, [&](const TObjectRec& rec, Handle handle) {
         if (rec.Code != kParcelCode)
             return;
         if (const TableText* line = FirstLineFor(rec.Layer, roadLines))
-            check.Report({scan.CurrentHandle(), rec.Name}, (*line)(rec.Name));
+            check.Report({handle, rec.Name}, (*line)(rec.Name));
         else if (IsTemporaryParcelNo(rec.Name))
-            check.Report({scan.CurrentHandle(), rec.Name}, strings::kTemporaryParcel(rec.Name));
+            check.Report({handle, rec.Name}, strings::kTemporaryParcel(rec.Name));
     });
 }
 
@@ -92,14 +91,12 @@ void CheckMissingDeedArea(CheckFrame& check)
     const LayerLine lines[] = {{blocks, strings::kBlockWithoutDeedArea},
                                {parcels, strings::kParcelWithoutDeedArea},
                                {easements, strings::kEasementWithoutDeedArea}};
-    Selection lacking;
-    for (const DrawingObject& object : check.Polygons(blocks | parcels | easements))
-        if (IsBelowEpsilon(object.rec.DeedArea))
-            lacking.Add(object.rec, object.handle);
-
-    lacking.SortByName();
-    for (const DrawingObject& object : lacking)
-        if (const TableText* line = FirstLineFor(object.rec.Layer, lines))
+    // The sort is stable, so sorting all and then leaving out those with an area lists them as sorting only these.
+    PolygonSet objects = check.Polygons(blocks | parcels | easements);
+    objects.SortByName();
+    for (const DrawingObject& object : objects)
+        if (const TableText* line = FirstLineFor(object.rec.Layer, lines);
+            line && check.IsBelow(object.rec.DeedArea))
             check.Report(object, (*line)(object.Name()));
 }
 

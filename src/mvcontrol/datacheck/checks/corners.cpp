@@ -1,7 +1,6 @@
 // The corners of parcels and blocks, and the points that mark them.
 #include "mvcontrol/datacheck/checks/checks.h"
 #include "mvcontrol/lib/names.h"
-#include "mvcontrol/lib/tolerance.h"
 
 #include <algorithm>
 #include <set>
@@ -11,10 +10,10 @@ namespace mv {
 
 namespace {
 
-bool HasCornerAt(const DrawingObject& parcel, const TGeoPoint& place)
+bool HasCornerAt(const CheckFrame& check, const DrawingObject& parcel, const TGeoPoint& place)
 {
     return std::ranges::any_of(parcel.shape.Vertices(),
-                               [&](const TGeoPoint3D& corner) { return PointsEqual(Plan(corner), place); });
+                               [&](const TGeoPoint3D& corner) { return check.SamePlace(Plan(corner), place); });
 }
 
 // Remembers the corners seen, so that each is judged once, although a ring repeats its first vertex at its end.
@@ -70,7 +69,7 @@ void CheckPointsOnCorners(CheckFrame& check)
 {
     for (const DrawingObject& point : check.Points())
         if (std::ranges::none_of(check.ParcelsNear(point), [&](const DrawingObject& parcel) {
-                return HasCornerAt(parcel, Plan(point.rec));
+                return HasCornerAt(check, parcel, Plan(point.rec));
             }))
             check.Report(point, point.Name());
 }

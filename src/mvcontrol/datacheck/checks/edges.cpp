@@ -1,6 +1,5 @@
 // The boundary lines of parcels and blocks.
 #include "mvcontrol/datacheck/checks/checks.h"
-#include "mvcontrol/frame/dialogs.h"
 
 #include <algorithm>
 
@@ -20,18 +19,20 @@ TGeoPoint InteriorPointOf(CheckFrame& check, const DrawingObject& parcel)
 }
 
 // A parcel belongs to the block that holds its interior point. One that cannot be judged is told of, under
-// `context`, and does not keep the others from being judged.
+// `context`, once: not again as lying in no block. It does not keep the others from being judged.
 template <class Judge>
 void ForEachParcelOf(CheckFrame& check, const DrawingObject& block, std::string_view context, Judge judge)
 {
     for (const DrawingObject& parcel : check.ParcelsAround(block)) {
         const TGeoPoint interior = InteriorPointOf(check, parcel);
-        const bool judged = ShowingFailure(context, [&] {
-            if (PlineContainsPoint(interior, block.shape))
+        bool inBlock = false;
+        const bool judged = check.Attempt(context, [&] {
+            inBlock = PlineContainsPoint(interior, block.shape);
+            if (inBlock)
                 judge(parcel);
         });
-        if (!judged)
-            check.MarkIncomplete();
+        if (inBlock || !judged)
+            check.PlaceInBlock(parcel);
     }
 }
 

@@ -43,10 +43,10 @@ void CheckMissingLayers(CheckFrame& check)
 void CheckUndefinedQuality(CheckFrame& check)
 {
     check.ShowStatus(strings::kCheckingUndefinedQuality);
-    check.Walk(UndefinedLayers(check), kEveryType, [&](const TObjectRec& rec, const ObjectScan& scan) {
+    check.Walk(UndefinedLayers(check), kEveryType, [&](const TObjectRec& rec, Handle handle) {
         const ShortText layer = check.LayerName(rec.Layer);
         const ShortText description = ObjectDescription(rec);
-        check.Report(scan.CurrentHandle(), description, strings::kObjectOnUndefinedLayer(layer, description));
+        check.Report(handle, description, strings::kObjectOnUndefinedLayer(layer, description));
     });
 }
 
