@@ -77,6 +77,12 @@ bool FolderExists(std::string_view path)
     return fs::is_directory(NativePath(path), ignored);
 }
 
+bool SomethingAt(std::string_view path)
+{
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(NativePath(path), ignored));
+}
+
 bool SameFile(std::string_view a, std::string_view b)
 {
     std::error_code ignored;

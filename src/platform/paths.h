@@ -13,6 +13,8 @@ std::filesystem::path NativePath(std::string_view path);
 
 bool FileExists(std::string_view path);
 bool FolderExists(std::string_view path);
+// Anything, a file or not, such as a folder, a pipe or a device.
+bool SomethingAt(std::string_view path);
 // Both exist and are one file, however they are spelled or linked.
 bool SameFile(std::string_view a, std::string_view b);
 // Absolute; an empty path stays empty.

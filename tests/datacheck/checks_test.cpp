@@ -420,9 +420,10 @@ TEST_F(Checks, BrokenRingsAreJudgedLikeAnyOther)
     engine.FillControlList();
     EXPECT_FALSE(engine.RunChecks(kEverywhere));
     EXPECT_THAT(messages.Take(), ElementsAre(testing::StartsWith("1\tMalik pay kontrolü yapılamadı."),
-                                             "1\tGeometrisi olmayan 5 obje hiçbir kontrole girmedi (PARSEL 1, ADA "
-                                             "1, YAPI 1, IRTIFAK 1, PASIF_PARSEL 1): kayıt 7, kayıt 12, kayıt 17, "
-                                             "kayıt 22, kayıt 27"));
+                                             "1\tGeometrisi olmayan 5 obje kontrol edilmedi (ADA tabakasında 1, "
+                                             "PARSEL tabakasında 1, YAPI tabakasında 1, IRTIFAK tabakasında 1, "
+                                             "PASIF_PARSEL tabakasında 1): 7. kayıt, 12. kayıt, 17. kayıt, "
+                                             "22. kayıt, 27. kayıt"));
     EXPECT_THAT(Found(), testing::IsSupersetOf({"%s%d|% #7", "%s%d|% çift parsel #8", " çift ada #5"}));
 }
 

@@ -99,9 +99,11 @@ TEST_F(Engine, ObjectsWithoutGeometryAreToldOnceByTheRunsThatWouldReadThem)
     for (const auto& [checks, told] :
          {std::pair(
               std::vector{CheckId::IntersectingParcels},
-              Lines{"1\tGeometrisi olmayan 6 obje hiçbir kontrole girmedi (PARSEL 6): kayıt 4, a, b, c, d …"}),
+              Lines{
+                  "1\tGeometrisi olmayan 6 obje kontrol edilmedi (PARSEL tabakasında 6): 4. kayıt, a, b, c, d …"}),
           {{CheckId::DeedTotals, CheckId::ComputedTotals},
-           {"1\tGeometrisi olmayan 7 obje hiçbir kontrole girmedi (PARSEL 6, ADA 1): 7, kayıt 4, a, b, c …",
+           {"1\tGeometrisi olmayan 7 obje kontrol edilmedi (ADA tabakasında 1, PARSEL tabakasında 6): 7, 4. "
+            "kayıt, a, b, c …",
             "1\tKontrol alanında ada yok; hiçbir şey kontrol edilmedi."}},
           {{CheckId::MissingLayers}, {}}}) {
         Tick(engine, checks);
@@ -113,7 +115,7 @@ TEST_F(Engine, ObjectsWithoutGeometryAreToldOnceByTheRunsThatWouldReadThem)
     Tick(engine, {CheckId::IntersectingParcels});
     EXPECT_FALSE(engine.RunChecks(Ask(MorvatApi(), &IMorvat::GetDrawingExtent)));
     EXPECT_THAT(messages.Take(),
-                ElementsAre("1\tGeometrisi olmayan 1 obje hiçbir kontrole girmedi (PARSEL 1): 101/5",
+                ElementsAre("1\tGeometrisi olmayan 1 obje kontrol edilmedi (PARSEL tabakasında 1): 101/5",
                             "1\tKontrol alanında parsel yok; hiçbir şey kontrol edilmedi."));
 }
 

@@ -103,7 +103,7 @@ TEST(Command0, NeverSaysThatItFoundNoErrorWhereTheOnlyParcelLiesNowhere)
     const samples::DrawingFile drawing = DrawingOf({{"PARSEL", std::monostate(), "101/5", "PARSEL"}});
     const HostRun run = Play(Written(drawing), kOnlyOverlaps + kCheckAll + "dump TL");
     EXPECT_THAT(run.output,
-                ElementsAre("message\t1\tGeometrisi olmayan 1 obje hiçbir kontrole girmedi (PARSEL 1): 101/5",
+                ElementsAre("message\t1\tGeometrisi olmayan 1 obje kontrol edilmedi (PARSEL tabakasında 1): 101/5",
                             "message\t1\tKontrol alanında parsel yok; hiçbir şey kontrol edilmedi."));
 }
 

@@ -7,6 +7,10 @@
 
 #include "data_check_test.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 namespace mv::test {
 namespace {
 
@@ -130,6 +134,17 @@ TEST_F(OwnerShares, WithoutRecordsToReadTheRunIsIncomplete)
     EXPECT_THAT(messages.Take(),
                 ElementsAre("1\tMalik pay kontrolü yapılamadı. Veritabanı dosyası bulunamadı: " + database));
     EXPECT_THAT(user.statuses, ElementsAre("Veri kontrolü yapılıyor ..."));
+
+    // A pipe or a folder in its place is there, and no database.
+    ASSERT_EQ(mkfifo(database.c_str(), 0600), 0);
+    EXPECT_FALSE(engine.RunChecks(kEverywhere));
+    EXPECT_THAT(messages.Take(), ElementsAre("2\tMalik pay kontrolü yapılamadı. Bu bir dosya değil: " + database));
+    std::filesystem::remove(database);
+    std::filesystem::create_directory(database);
+    EXPECT_FALSE(engine.RunChecks(kEverywhere));
+    EXPECT_THAT(messages.Take(),
+                ElementsAre("2\tMalik pay kontrolü yapılamadı. Bu bir klasör, dosya değil: " + database));
+    std::filesystem::remove(database);
 
     platform::WriteFile(database, std::string(4096, 'x'));
     EXPECT_FALSE(engine.RunChecks(kEverywhere));

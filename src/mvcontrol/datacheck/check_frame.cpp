@@ -14,7 +14,6 @@ namespace mv {
 
 namespace {
 
-constexpr TableText kSharesNotChecked = "Malik pay kontrolü yapılamadı.";
 constexpr TableText kNoProjectFile =
     "Çizim bir dosyaya kaydedilmemiş; malik kayıtları onun yanındaki veritabanındadır.";
 constexpr TableText kShareCheckOff = "Pay kontrolü bu projede kapalı.";
@@ -81,7 +80,7 @@ const std::optional<std::vector<DefinedLayer>>& CheckFrame::DefinedLayers() cons
 std::optional<std::vector<ShareLine>> CheckFrame::OwnerShares()
 {
     const auto cannot = [this](MessageKind kind, std::string_view why) {
-        UtilityMessageDlgLines(kind, kSharesNotChecked(), why);
+        UtilityMessageDlgLines(kind, strings::kSharesNotChecked(), why);
         MarkIncomplete();
         return std::nullopt;
     };
@@ -93,9 +92,9 @@ std::optional<std::vector<ShareLine>> CheckFrame::OwnerShares()
         owners = MakeRef<TMorvatMalikUtils>(ShortPath(platform::ExpandFileName(project)));
         owners->ConnectOrThrow(); // says why when there is no database, which is why the host has the check off
     } catch (const Error& failure) {
-        // The database is optional, so that it is missing is worth a warning; that it is there and cannot be
-        // opened, an error.
-        const bool present = owners && platform::FileExists(owners->GetOwnerDBFileName().Utf8());
+        // The database is optional, so that it is missing is worth a warning; that it, or anything that is no
+        // database, is there and cannot be opened, an error.
+        const bool present = owners && platform::SomethingAt(owners->GetOwnerDBFileName().Utf8());
         return cannot(present ? MessageKind::Error : MessageKind::Warning, failure.what());
     }
     if (!scope_.shareCheckEnabled)

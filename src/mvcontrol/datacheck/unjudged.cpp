@@ -4,8 +4,7 @@
 #include "mvcontrol/frame/drawing.h"
 #include "mvcontrol/lib/first_few.h"
 #include "mvcontrol/lib/pline.h"
-
-#include <map>
+#include "mvcontrol/lib/without_geometry.h"
 
 namespace mv {
 
@@ -46,18 +45,7 @@ TLayerSet LayersOf(const CheckScope& scope, std::uint16_t kinds)
 // An object that has no name is known by its place among the drawing's records.
 std::string Named(const TObjectRec& rec, Handle handle)
 {
-    return rec.Name.empty() ? strings::kRecordNumber(handle + 1) : rec.Name.Utf8();
-}
-
-// "PARSEL 2, ADA 1", in layer order.
-std::string CountsByLayer(const std::map<std::uint8_t, int>& counts)
-{
-    const Ref<IMorvatLayerTable> table = GetLayerTable();
-    std::string text;
-    for (const auto& [layer, count] : counts)
-        text += (text.empty() ? "" : ", ") + Ask(*table, &IMorvatLayerTable::GetLayerName, layer).Utf8() + " " +
-                std::to_string(count);
-    return text;
+    return rec.Name.empty() ? strings::kObjectPlace(handle + 1) : rec.Name.Utf8();
 }
 
 // As the checks take them: of the polylines, only the closed ones.
@@ -82,18 +70,16 @@ bool TellObjectsWithoutGeometry(const CheckScope& scope, std::uint16_t kinds)
     const TLayerSet layers = LayersOf(scope, kinds);
     if (layers.Empty())
         return false;
-    FirstFew objects;
-    std::map<std::uint8_t, int> byLayer;
+    const Ref<IMorvatLayerTable> table = GetLayerTable();
+    ObjectsWithoutGeometry objects;
     ObjectScan scan(nullptr, layers, kEveryType); // only a scan of no area finds what lies nowhere
     for (const TObjectRec& rec : scan)
-        if (IsEmpty(rec.Extent)) {
-            objects.Add(Named(rec, scan.CurrentHandle()));
-            ++byLayer[rec.Layer];
-        }
+        if (IsEmpty(rec.Extent))
+            objects.Add(Ask(*table, &IMorvatLayerTable::GetLayerName, rec.Layer).Utf8(), rec.Name.Utf8(),
+                        scan.CurrentHandle() + 1);
     if (objects.Empty())
         return false;
-    UtilityMessageDlg(MessageKind::Warning,
-                      strings::kObjectsWithoutGeometry(objects.count, CountsByLayer(byLayer), objects.Named()));
+    UtilityMessageDlg(MessageKind::Warning, objects.Told());
     return true;
 }
 

@@ -167,11 +167,9 @@ inline constexpr TableText kOverlapSearchFailed = "Kesişen alanları bulma işl
 inline constexpr TableText kExplanationFailed = "Yardım bilgileri görüntülenemedi.";
 
 // What a run of the data check could not judge, told once at its end, and why an area could not be had.
-inline constexpr TableText kObjectsWithoutGeometry = "Geometrisi olmayan %d obje hiçbir kontrole girmedi (%s): %s";
 inline constexpr TableText kParcelsInNoBlock =
     "Hiçbir adanın içinde olmayan %d parsel ada kontrollerine girmedi: %s";
 inline constexpr TableText kNothingToCheck = "Kontrol alanında %s yok; hiçbir şey kontrol edilmedi.";
-inline constexpr TableText kRecordNumber = "kayıt %d";
 inline constexpr TableText kParcelKinds = "parsel";
 inline constexpr TableText kBlockKinds = "ada";
 inline constexpr TableText kBuildingKinds = "yapı";
