@@ -123,8 +123,10 @@ TEST_F(Engine, ObjectsWithoutGeometryAreToldOnceByTheRunsThatWouldReadThem)
 // checks of blocks: each is told once, whichever of those checks run.
 TEST_F(Engine, ARunSaysWhatItHadNothingToLookAt)
 {
-    Open(DrawingOf({Plot("ADA", "7", 0, 0, 20, 10), Plot("PARSEL", "1", 0, 0), Plot("PARSEL", "2", 10, 0),
-                    Plot("PARSEL", "x", 30, 0), Plot("PARSEL", "y", 50, 0), Plot("YAPI", "b", 2, 2, 2, 2)}));
+    samples::DrawingFile drawing =
+        DrawingOf({Plot("ADA", "7", 0, 0, 20, 10), Plot("PARSEL", "1", 0, 0), Plot("PARSEL", "2", 10, 0),
+                   Plot("PARSEL", "x", 30, 0), Plot("PARSEL", "y", 50, 0), Plot("YAPI", "b", 2, 2, 2, 2)});
+    Open(drawing);
     Tick(engine, {CheckId::DeedTotals, CheckId::ComputedTotals, CheckId::ParcelsCrossingBlock,
                   CheckId::SharedEdges, CheckId::RoadFrontage, CheckId::BlockSplit});
     EXPECT_FALSE(engine.RunChecks(kEverywhere));
@@ -148,6 +150,13 @@ TEST_F(Engine, ARunSaysWhatItHadNothingToLookAt)
     Tick(engine, {CheckId::MissingLayers});
     EXPECT_TRUE(engine.RunChecks(Window(100, 0, 10, 10))) << "the layers, which every drawing has";
     EXPECT_THAT(messages.Take(), IsEmpty());
+    // A missing layer is no sign that the objects' checks had anything to look at.
+    std::erase_if(drawing.layers, [](const samples::Layer& layer) { return layer.name == "PASIF_YAPI"; });
+    Open(drawing);
+    Tick(engine, {CheckId::IntersectingParcels, CheckId::MissingLayers});
+    EXPECT_FALSE(engine.RunChecks(Window(100, 0, 10, 10)));
+    EXPECT_THAT(Found(), ElementsAre("PASIF_YAPI #-1"));
+    EXPECT_THAT(messages.Take(), ElementsAre("1\tKontrol alanında parsel yok; hiçbir şey kontrol edilmedi."));
 }
 
 TEST_F(Engine, AnErrorShowsItsOwnObjectAndNoOther)

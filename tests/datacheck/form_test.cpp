@@ -121,7 +121,10 @@ TEST(Command0, AnUnreadableDatabaseIsAnErrorAndTheFormComesBack)
 {
     platform::WriteFile(InSandbox("Proje.MDB"), std::string(4096, 'x'));
     const HostRun run = Play(Written(DrawingOf({})), "command 0" + kCheckAll + "dump mTL");
-    EXPECT_THAT(run.Of("message"), ElementsAre(StartsWith("2\tMalik pay kontrolü yapılamadı. ")));
+    EXPECT_THAT(run.Of("message"),
+                ElementsAre(StartsWith("2\tMalik pay kontrolü yapılamadı. "),
+                            "1\tKontrol alanında parsel, ada, yapı, irtifak, nokta, obje yok; hiçbir şey kontrol "
+                            "edilmedi."));
     EXPECT_EQ(run.Of("row").size(), 24U);
 }
 

@@ -168,13 +168,13 @@ bool TBaseVeriKontrol::RunItems(const TDoubleRect& area, EngineKind engine, Prog
     return findings_.complete && findings_.errors.empty();
 }
 
-// A run that found errors has looked at something.
+// Errors of the layers alone leave the checks of objects with nothing looked at.
 void TBaseVeriKontrol::TellWhatWasNotJudged(const CheckScope& scope, const RunMemory& memory,
                                             const CheckLooks& looks)
 {
     if (TellObjectsWithoutGeometry(scope, looks.reads))
         findings_.complete = false;
-    if (findings_.errors.empty() && TellNothingToCheck(scope, looks.judges))
+    if (TellNothingToCheck(scope, looks.judges))
         findings_.complete = false;
     else if (looks.setsParcelsAgainstBlocks && TellParcelsInNoBlock(scope, memory))
         findings_.complete = false;

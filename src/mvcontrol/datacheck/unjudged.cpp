@@ -101,8 +101,8 @@ bool TellParcelsInNoBlock(const CheckScope& scope, const RunMemory& memory)
 
 bool TellNothingToCheck(const CheckScope& scope, std::uint16_t kinds)
 {
-    if (kinds & looked::LayerTable)
-        return false;
+    // Every drawing has layers, so that only the checks of objects can have had nothing to look at.
+    kinds &= static_cast<std::uint16_t>(~looked::LayerTable);
     std::string missing;
     for (const auto& [kind, name] : kKindNames) {
         if (!(kinds & kind))
