@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "samples/drawing_file.h"
 #include "samples/project_database.h"
+#include "sdk/extensions.h"
 #include "tests/support/host_run.h"
 #include "tests/support/sandbox.h"
 
@@ -190,6 +191,16 @@ TEST(Registration, ADiskMountedReadOnlyIsToldOnce)
                             "Tescil yarıda kesildi: sonraki 2 tescil grubu denenmedi.",
                             "Tescil tamamlanmadığı için DOP parseli proje veritabanına yazılmadı."));
     EXPECT_THAT(run.Of("message"), IsEmpty());
+    EXPECT_TRUE(platform::ReadFile(mdb) == before);
+
+    // A service that cannot say why still says what was not made.
+    setenv(kWithoutExtensionsVariable, "1", 1);
+    const HostRun withoutCause = Register(drawing);
+    unsetenv(kWithoutExtensionsVariable);
+    EXPECT_THAT(withoutCause.Of("report"),
+                ElementsAre("İmar Uygulaması Kontrol", "1. tescil grubu (Yeni Parsel) oluşturulamadı.",
+                            "Tescil yarıda kesildi: sonraki 2 tescil grubu denenmedi.",
+                            "Tescil tamamlanmadığı için DOP parseli proje veritabanına yazılmadı."));
     EXPECT_TRUE(platform::ReadFile(mdb) == before);
 }
 

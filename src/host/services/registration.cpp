@@ -3,6 +3,7 @@
 #include "platform/database/transaction.h"
 #include "platform/failure.h"
 #include "platform/paths.h"
+#include "sdk/extensions.h"
 
 #include <fmt/core.h>
 
@@ -50,6 +51,17 @@ class Registration final : public Implements<ITescil, ITescilFailure> {
         }
     };
 
+public:
+    Status QueryInterface(const Guid& id, void*& object) noexcept override
+    {
+        if (id == ITescilFailure::kId && ExtensionsWithheld()) {
+            object = nullptr;
+            return Status::NoInterface();
+        }
+        return Implements::QueryInterface(id, object);
+    }
+
+private:
     bool OpenProject(const ShortText& mdb) noexcept override
     {
         batch_.reset();

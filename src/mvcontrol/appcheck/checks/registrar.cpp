@@ -34,10 +34,9 @@ std::optional<std::int32_t> WholeNumberAboveZero(std::string_view text)
 // Why the service did not write the last batch, from a host that can tell.
 std::string CauseOfFailedBatch(const Ref<ITescil>& service)
 {
-    void* found = nullptr;
-    if (!service || !service->QueryInterface(ITescilFailure::kId, found).Ok())
+    const Ref<ITescilFailure> failure = service ? Extension<ITescilFailure>(*service) : nullptr;
+    if (!failure)
         return {};
-    const Ref<ITescilFailure> failure = Ref<ITescilFailure>::Adopt(static_cast<ITescilFailure*>(found));
     const Status lastBatch = failure->LastBatch();
     return lastBatch.Ok() ? std::string() : lastBatch.Message();
 }
