@@ -16,19 +16,6 @@ using namespace testing;
 constexpr char kDumpResult[] = "dump TL\ndump cbTescileGonder\ndump cbClearTescil\n";
 constexpr char kRecords[] = "SELECT ISLEMID, TUR, ACIKLAMA, ADAPARSEL, NOTLAR FROM TESCIL ORDER BY ID";
 
-std::string Start(int command)
-{
-    return "command " + std::to_string(command) + "\nset edAfterPrj \"" + InSandbox("Uyg.MVZ") +
-           "\"\nclick Tamam\n";
-}
-
-// The current drawing is another one, in which the same numbers are other layers.
-HostRun Check(const std::string& script)
-{
-    samples::DrawingFile{.layers = {{"PARSEL"}, {"UYG_SINIR"}, {"PASIF_PARSEL"}}}.Write(InSandbox("Other.MVZ"));
-    return Play(InSandbox("Other.MVZ"), script);
-}
-
 // The file still opens, and so does the table.
 void DamageOwnerRows()
 {

@@ -17,18 +17,6 @@ using namespace testing;
 
 constexpr char kDumpResult[] = "dump TL\ndump cbTescileGonder\n";
 
-std::string Start(int command)
-{
-    return "command " + std::to_string(command) + "\nset edAfterPrj \"" + InSandbox("Uyg.MVZ") +
-           "\"\nclick Tamam\n";
-}
-
-HostRun Check(const std::string& script)
-{
-    samples::DrawingFile{.layers = {{"PARSEL"}, {"UYG_SINIR"}, {"PASIF_PARSEL"}}}.Write(InSandbox("Other.MVZ"));
-    return Play(InSandbox("Other.MVZ"), script);
-}
-
 Lines LastOf(const Lines& lines, std::size_t count)
 {
     return {lines.end() - static_cast<std::ptrdiff_t>(std::min(count, lines.size())), lines.end()};

@@ -125,4 +125,16 @@ Lines Select(const std::string& sql)
     return lines;
 }
 
+std::string Start(int command)
+{
+    return "command " + std::to_string(command) + "\nset edAfterPrj \"" + InSandbox("Uyg.MVZ") +
+           "\"\nclick Tamam\n";
+}
+
+HostRun Check(const std::string& script)
+{
+    samples::DrawingFile{.layers = {{"PARSEL"}, {"UYG_SINIR"}, {"PASIF_PARSEL"}}}.Write(InSandbox("Other.MVZ"));
+    return Play(InSandbox("Other.MVZ"), script);
+}
+
 } // namespace mv::test

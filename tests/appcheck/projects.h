@@ -32,6 +32,11 @@ Project Expropriation();
 extern const char kZoningTotals[];
 void WriteReceived(const std::string& xml);
 
+// The steps that open the written project in command 1, 2 or 3.
+std::string Start(int command);
+// Plays the script in another drawing, in which the same numbers are other layers.
+HostRun Check(const std::string& script);
+
 // On the written project's database. The cells of a row are joined by "|".
 void Execute(const std::string& sql);
 Lines Select(const std::string& sql);
