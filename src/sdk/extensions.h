@@ -2,6 +2,8 @@
 // the module works without it.
 #pragma once
 
+#include "sdk/ref.h"
+
 #include <cstdlib>
 
 namespace mv {
@@ -14,5 +16,19 @@ inline bool ExtensionsWithheld()
 {
     return std::getenv(kWithoutExtensionsVariable) != nullptr;
 }
+
+// Implements the interfaces and the extension after them, which it refuses while extensions are withheld.
+template <class Extension, class... Interfaces>
+class ImplementsWithExtension : public Implements<Interfaces..., Extension> {
+public:
+    Status QueryInterface(const Guid& id, void*& object) noexcept override
+    {
+        if (id == Extension::kId && ExtensionsWithheld()) {
+            object = nullptr;
+            return Status::NoInterface();
+        }
+        return Implements<Interfaces..., Extension>::QueryInterface(id, object);
+    }
+};
 
 } // namespace mv

@@ -156,18 +156,9 @@ private:
     const std::function<void(Form&, const FieldCheck&)> add_;
 };
 
-class ParameterDialog final : public Implements<IMorvatBaseDialog, IMorvatBaseDialogChecks> {
+class ParameterDialog final : public ImplementsWithExtension<IMorvatBaseDialogChecks, IMorvatBaseDialog> {
 public:
     explicit ParameterDialog(bool stayOnTop) : stayOnTop_(stayOnTop) {}
-
-    Status QueryInterface(const Guid& id, void*& object) noexcept override
-    {
-        if (id == IMorvatBaseDialogChecks::kId && ExtensionsWithheld()) {
-            object = nullptr;
-            return Status::NoInterface();
-        }
-        return Implements::QueryInterface(id, object);
-    }
 
     Status SetCaption(WideView caption) noexcept override
     {

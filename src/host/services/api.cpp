@@ -50,19 +50,10 @@ class BlockDefinition final : public Implements<IMorvatBlockDefinition> {
     }
 };
 
-class Api final : public Implements<IMorvat, IMorvat2, IMorvat3> {
+class Api final : public ImplementsWithExtension<IMorvat3, IMorvat, IMorvat2> {
 public:
     Api(Workspace& workspace, NamedObjects namedObjects) : host_(workspace), namedObjects_(std::move(namedObjects))
     {}
-
-    Status QueryInterface(const Guid& id, void*& object) noexcept override
-    {
-        if (id == IMorvat3::kId && ExtensionsWithheld()) {
-            object = nullptr;
-            return Status::NoInterface();
-        }
-        return Implements::QueryInterface(id, object);
-    }
 
 private:
     // The host itself.

@@ -32,7 +32,7 @@ void RequireWritable(const std::string& mdb)
 }
 
 // Nothing touches the database before the commit, so a batch that is given up leaves no lock behind.
-class Registration final : public Implements<ITescil, ITescilFailure> {
+class Registration final : public ImplementsWithExtension<ITescilFailure, ITescil> {
     struct Batch {
         std::string connectionString;
         bool erasesEarlier = false;
@@ -51,17 +51,6 @@ class Registration final : public Implements<ITescil, ITescilFailure> {
         }
     };
 
-public:
-    Status QueryInterface(const Guid& id, void*& object) noexcept override
-    {
-        if (id == ITescilFailure::kId && ExtensionsWithheld()) {
-            object = nullptr;
-            return Status::NoInterface();
-        }
-        return Implements::QueryInterface(id, object);
-    }
-
-private:
     bool OpenProject(const ShortText& mdb) noexcept override
     {
         batch_.reset();
