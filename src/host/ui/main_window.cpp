@@ -1,5 +1,6 @@
 #include "host/ui/main_window.h"
 
+#include "host/drawing/file/safe_file.h"
 #include "host/ui/drawing_view.h"
 #include "host/ui/help.h"
 #include "host/ui/icons.h"
@@ -215,10 +216,8 @@ bool MainWindow::MayDropDrawing()
 bool MainWindow::MayReplaceOtherWork(const QString& path, const QString& backup)
 {
     QMessageBox question(QMessageBox::Warning, kProduct,
-                         QString("%1: Çizimin dosyası, açıldıktan sonra başka bir program tarafından "
-                                 "değiştirilmiş. Kaydedilirse dosyanın şimdiki hâli %2 olarak saklanır. "
-                                 "Kaydedilsin mi?")
-                             .arg(path, backup),
+                         QString("%1: %2 Kaydedilirse dosyanın şimdiki hâli %3 olarak saklanır. Kaydedilsin mi?")
+                             .arg(path, QString::fromUtf8(kChangedElsewhere), backup),
                          QMessageBox::NoButton);
     question.setTextFormat(Qt::PlainText);
     QPushButton* const replace = question.addButton("Kaydet", QMessageBox::YesRole);
